@@ -1,0 +1,41 @@
+// Replays inputs of the event fuzzer without libFuzzer: each argument is a file, or a folder whose
+// files are replayed in name order. Any build can run the corpus this way.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+int main(int argc, char** argv) {
+    LLVMFuzzerInitialize(&argc, &argv);
+    QStringList inputs;
+    for (int i = 1; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        if (QFileInfo(path).isDir()) {
+            const QDir folder(path);
+            for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+                inputs << folder.filePath(name);
+        } else {
+            inputs << path;
+        }
+    }
+    for (const QString& input : inputs) {
+        QFile file(input);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(input));
+            return 1;
+        }
+        const QByteArray bytes = file.readAll();
+        std::printf("%s: %lld bytes\n", qPrintable(input), static_cast<long long>(bytes.size()));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size()));
+    }
+    std::printf("replayed %lld inputs\n", static_cast<long long>(inputs.size()));
+    return inputs.isEmpty() ? 1 : 0;
+}
