@@ -3,6 +3,8 @@
 
 // What a screen reader is told about the board.
 
+#include "accessibility/accessibility.h"
+#include "accessibility/announcer.h"
 #include "support/boarddriver.h"
 #include "widgets/imagebox.h"
 
@@ -18,6 +20,47 @@ QString spokenName(QObject* object) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
     return interface ? interface->text(QAccessible::Name) : QString();
 }
+
+// What the board tells a screen reader, in order: "name X" when the control named X reads a new
+// text, "say ..." for each message.
+class Transcript {
+public:
+    Transcript() {
+        s_lines = &m_lines;
+        accessibility::setListener(record);
+    }
+    ~Transcript() {
+        accessibility::setListener(nullptr);
+        s_lines = nullptr;
+    }
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+
+    // What was told since the last call, once the messages due went out.
+    QStringList take() {
+        QCoreApplication::sendPostedEvents();
+        return std::exchange(m_lines, {});
+    }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        QObject* object = event->object();
+#if KAZOUMI_ANNOUNCEMENT_EVENT
+        if (event->type() == QAccessible::Announcement)
+            *s_lines << "say " + static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+        // The message shows as the name of the announcer's status line.
+        if (auto* announcer = qobject_cast<Announcer*>(object);
+            announcer && event->type() == QAccessible::ObjectShow)
+            *s_lines << "say " + announcer->message();
+#endif
+        if (event->type() == QAccessible::NameChanged && !qobject_cast<Announcer*>(object))
+            *s_lines << "name " + object->objectName();
+    }
+
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+};
 
 QWidget* topLevel(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -41,6 +84,8 @@ private slots:
     void helpAndAboutWindowsAreNamed();
     void aboutPicturesCanBePressed();
     void focusStaysOnTheBoard();
+    void toldAsTheTurnGoes();
+    void toldAsTheGameGoes();
 };
 
 // The menu too, by a word: its caption is "    [[Menu]]".
@@ -187,6 +232,73 @@ void AccessibilityTest::focusStaysOnTheBoard() {
         board.roll({6, 6, 6, 6, 6});
     board.triggerMenu("reset");
     QCOMPARE(QApplication::focusWidget(), board.button("un"));
+}
+
+// Word for word and in order, what a screen reader is told through a turn: the caption of the
+// focused roll button where Qt does not say it, then after each stop a new name for each die that
+// moved and its hold box (none for a held die) and the five faces, all in one message with the
+// end of the rolls after the third.
+void AccessibilityTest::toldAsTheTurnGoes() {
+    BoardDriver board;
+    board.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board.form()));
+    Transcript told;
+    // A click on "go!", the dice spinning to `faces`, a click on "stop": what was told.
+    const auto roll = [&board, &told](std::initializer_list<int> faces) {
+        board.clickRoll();
+        QStringList said = told.take();
+        for (const int face : faces)
+            board.script().pushFace(face);
+        board.tickAll();
+        board.clickRoll();
+        return said + told.take();
+    };
+    const QStringList stop = KAZOUMI_CAPTION_SAID_BY_QT ? QStringList() : QStringList{"say stop"};
+    const QStringList moved{"name Image2(0)", "name Check1(0)", "name Image2(2)",
+                            "name Check1(2)", "name Image2(4)", "name Check1(4)"};
+    const QStringList all{"name Image2(0)", "name Check1(0)", "name Image2(1)", "name Check1(1)",
+                          "name Image2(2)", "name Check1(2)", "name Image2(3)", "name Check1(3)",
+                          "name Image2(4)", "name Check1(4)"};
+    QCOMPARE(roll({1, 2, 3, 4, 5}), stop + all + QStringList{"say Dés : 1, 2, 3, 4, 5."});
+    board.clickHold(1);
+    board.clickHold(3);
+    QCOMPARE(told.take(), QStringList());
+    QCOMPARE(roll({6, 6, 6}), stop + moved + QStringList{"say Dés : 6, 2 gardé, 6, 4 gardé, 6."});
+    QCOMPARE(roll({5, 5, 5}), stop + moved +
+                                  QStringList{"say Dés : 5, 2 gardé, 5, 4 gardé, 5. Les trois "
+                                              "lancers sont joués : choisissez une case."});
+}
+
+// What a commit tells: the box's new name, its score and the total; the bonus with the score
+// that earns it; the end of the game with the last score; a new game, with every box renamed.
+void AccessibilityTest::toldAsTheGameGoes() {
+    BoardDriver board;
+    Transcript told;
+    // Three of each face in the upper boxes make the bonus, at the last; then a small straight.
+    QStringList said;
+    for (const BoardDriver::SheetBox& box : BoardDriver::sheetBoxes()) {
+        const int face = static_cast<int>(said.size()) + 1;
+        const int other = face % gamenumbers::faceCount + 1;
+        board.rollTo(face <= gamenumbers::upperBoxCount ? Dice{face, face, face, other, other}
+                                                        : Dice{1, 2, 3, 4, 6});
+        told.take();
+        board.clickBox(box.button);
+        const QStringList commit = told.take();
+        QCOMPARE(commit.size(), 2);
+        QCOMPARE(commit.first(), QStringLiteral("name ") + box.button);
+        said << commit.last();
+    }
+    QCOMPARE(said[0], QStringLiteral("say Case des 1 : 3 points. Total : 3 points."));
+    QCOMPARE(said[5], QStringLiteral("say Case des 6 : 18 points. bonus 35 points. Total : 98 "
+                                     "points."));
+    QCOMPARE(said.last(), QStringLiteral("say Case Chance : 16 points. Total : 144 points. "
+                                         "Partie terminée : 144 points."));
+
+    board.triggerMenu("reset");
+    QStringList renamed;
+    for (const BoardDriver::SheetBox& box : BoardDriver::sheetBoxes())
+        renamed << QStringLiteral("name ") + box.button;
+    QCOMPARE(told.take(), renamed + QStringList{"say Nouvelle partie."});
 }
 
 QTEST_MAIN(AccessibilityTest)

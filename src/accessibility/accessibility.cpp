@@ -298,8 +298,23 @@ void nameMenu(QMenu* menu, const QString& name) {
 
 void nameChanged(QObject* object) {
     QAccessibleEvent event(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    tell(&event);
 }
+
+namespace {
+Listener listener = nullptr;
+} // namespace
+
+bool listening() { return listener || QAccessible::isActive(); }
+
+void tell(QAccessibleEvent* event) {
+    if (listener)
+        listener(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void setListener(Listener newListener) { listener = newListener; }
 
 QString dieText(const QString& name, const QString& tag) {
     if (tag.isEmpty())

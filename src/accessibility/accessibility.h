@@ -11,6 +11,7 @@
 
 class ImageBox;
 class QAbstractButton;
+class QAccessibleEvent;
 class QLabel;
 class QMenu;
 class QObject;
@@ -46,6 +47,15 @@ void nameMenu(QMenu* menu, const QString& name);
 // Tells assistive technology that the text of a control computed above has changed, so that no
 // stale copy of it is read out.
 void nameChanged(QObject* object);
+
+// Whether assistive technology listens: the game tells it nothing otherwise.
+bool listening();
+// Passes what the game tells on to assistive technology.
+void tell(QAccessibleEvent* event);
+// Hears what the game tells in place of assistive technology, as a test does to check it word
+// for word where no screen reader runs; nullptr gives it back to assistive technology.
+using Listener = void (*)(QAccessibleEvent* event);
+void setListener(Listener listener);
 
 // The texts themselves, for the interfaces and their tests.
 // A number of points in French: "0 point", "1 point", "2 points".

@@ -3,6 +3,8 @@
 
 #include "announcer.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QWidget>
@@ -15,7 +17,7 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
 }
 
 void Announcer::say(const QString& text) {
-    if (!QAccessible::isActive())
+    if (!accessibility::listening())
         return;
     if (m_pending.isEmpty())
         QMetaObject::invokeMethod(this, &Announcer::flush, Qt::QueuedConnection);
@@ -36,12 +38,12 @@ void Announcer::flush() {
     m_pending.clear();
 #if KAZOUMI_ANNOUNCEMENT_EVENT
     QAccessibleAnnouncementEvent event(parent(), m_message);
-    QAccessible::updateAccessibility(&event);
+    accessibility::tell(&event);
 #else
     // The name first, so that no copy of the last message kept by the screen reader is read.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    accessibility::tell(&renamed);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    accessibility::tell(&shown);
 #endif
 }

@@ -10,7 +10,6 @@
 #include "rules/gamenumbers.h"
 #include "widgets/imagebox.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +18,7 @@
 // After a stop: the dice that spun and their hold boxes read a new face, and the five faces are
 // said at once, with the end of the turn's rolls when it came.
 void Form1::tellDice() {
-    if (!QAccessible::isActive())
+    if (!accessibility::listening())
         return;
     std::array<QString, gamenumbers::diceCount> tags;
     std::array<bool, gamenumbers::diceCount> held{};
@@ -38,7 +37,7 @@ void Form1::tellDice() {
 
 // After a commit: the box now reads its score, and its score is said with the new total.
 void Form1::tellScore(QPushButton* box, QLabel* label, bool bonusEarned) {
-    if (!QAccessible::isActive())
+    if (!accessibility::listening())
         return;
     accessibility::nameChanged(box);
     announcer->say(accessibility::scoreText(box->accessibleName(), label->text(),
@@ -48,7 +47,7 @@ void Form1::tellScore(QPushButton* box, QLabel* label, bool bonusEarned) {
 
 // A new game frees every box: none reads a score any more.
 void Form1::tellNewGame() {
-    if (!QAccessible::isActive())
+    if (!accessibility::listening())
         return;
     for (const SheetBox& box : sheetBoxes)
         accessibility::nameChanged(buttonOf(box));
@@ -58,7 +57,7 @@ void Form1::tellNewGame() {
 // Once the last box is used, the game is over: nothing on screen says it, but a player who does
 // not see the sheet is told, with the final total.
 void Form1::tellGameOver() {
-    if (!QAccessible::isActive())
+    if (!accessibility::listening())
         return;
     for (const SheetBox& box : sheetBoxes) {
         if (buttonOf(box)->isEnabledTo(Frame1)) // the sheet itself is off after every commit
