@@ -5,10 +5,17 @@
 // draws from (its code modulo the alphabet's size), and every throw an event makes takes the next
 // byte as its face. The events are played on the real windows and checked against the same model
 // and rules; any disagreement stops the run with the events that led to it.
+//
+// `--write-seeds FOLDER` writes the named sequences there as inputs, a file each, and ends: the
+// fuzzer starts from them.
 
 #include "support/eventplayer.h"
+#include "support/namedsequences.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <cstdio>
@@ -19,9 +26,26 @@ namespace {
 // Longer inputs add little: a game takes a few hundred events.
 constexpr std::size_t maxEvents = 4096;
 
+void writeSeeds(const QString& folder) {
+    QDir().mkpath(folder);
+    static const QRegularExpression blanks(QStringLiteral("[^a-z0-9]+"));
+    for (const NamedSequence& sequence : namedSequences()) {
+        const QString name = QString::fromUtf8(sequence.name).toLower().replace(blanks, "-");
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(fuzzInput(stepsFromText(QString::fromUtf8(sequence.steps)))) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            std::exit(1);
+        }
+    }
+    std::exit(0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (*argc == 3 && qstrcmp((*argv)[1], "--write-seeds") == 0)
+        writeSeeds(QString::fromLocal8Bit((*argv)[2]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     silenceWindowSystemNotes();

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Replays inputs of the event fuzzer without libFuzzer: each argument is a file, or a folder whose
-// files are replayed in name order. Any build can run the corpus this way.
+// files are replayed in name order, and then the named sequences that the fuzzer starts from. Any
+// build can run the corpus this way.
+
+#include "support/eventalphabet.h"
+#include "support/namedsequences.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -28,17 +32,22 @@ int main(int argc, char** argv) {
             inputs << path;
         }
     }
+    const auto replay = [](const QString& name, const QByteArray& bytes) {
+        std::printf("%s: %lld bytes\n", qPrintable(name), static_cast<long long>(bytes.size()));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size()));
+    };
     for (const QString& input : inputs) {
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(input));
             return 1;
         }
-        const QByteArray bytes = file.readAll();
-        std::printf("%s: %lld bytes\n", qPrintable(input), static_cast<long long>(bytes.size()));
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                               static_cast<std::size_t>(bytes.size()));
+        replay(input, file.readAll());
     }
-    std::printf("replayed %lld inputs\n", static_cast<long long>(inputs.size()));
+    for (const NamedSequence& sequence : namedSequences())
+        replay(sequence.name, fuzzInput(stepsFromText(QString::fromUtf8(sequence.steps))));
+    std::printf("replayed %lld inputs and %zu named sequences\n",
+                static_cast<long long>(inputs.size()), namedSequences().size());
     return inputs.isEmpty() ? 1 : 0;
 }

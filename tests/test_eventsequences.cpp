@@ -18,6 +18,7 @@
 #include "forms/form2.h"
 #include "forms/form3.h"
 #include "support/eventplayer.h"
+#include "support/namedsequences.h"
 #include "widgets/imagebox.h"
 #include "widgets/intervaltimer.h"
 
@@ -45,30 +46,6 @@ struct Tally {
     qint64 bonuses = 0;
     qint64 endedByQuitter = 0;
 };
-
-// One step as it was played: the event and the throws it made.
-struct Step {
-    Event event;
-    std::vector<Throw> throws;
-};
-
-QString describe(const Step& step) {
-    QString text = eventName(step.event);
-    if (!step.throws.empty()) {
-        QStringList faces;
-        for (const Throw& t : step.throws)
-            faces << QString::number(t.face);
-        text += QStringLiteral(" [%1]").arg(faces.join(u' '));
-    }
-    return text;
-}
-
-QString describe(const QList<Step>& steps) {
-    QStringList text;
-    for (const Step& step : steps)
-        text << describe(step);
-    return text.join(QStringLiteral(", "));
-}
 
 struct Failure {
     QList<Step> steps; // up to the one that failed (all of them, when the failure came after)
@@ -123,19 +100,8 @@ std::optional<Failure> playSequence(quint64 seed, int steps, int prefix, Tally* 
 // Plays recorded steps on a fresh board, each with its own throws (a throw it did not make before
 // lands on face 1); returns whether anything went wrong.
 bool fails(const QList<Step>& steps) {
-    {
-        EventPlayer player;
-        for (const Step& step : steps) {
-            if (player.ended())
-                break;
-            std::size_t next = 0;
-            const QStringList problems = player.play(step.event, [&step, &next] {
-                return next < step.throws.size() ? step.throws[next++] : throwFromCode(0);
-            });
-            if (!problems.isEmpty())
-                return true;
-        }
-    }
+    if (!EventPlayer().play(steps, true).isEmpty())
+        return true;
     return !helpWindows().isEmpty() || !aboutWindows().isEmpty();
 }
 
@@ -177,34 +143,17 @@ QString report(quint64 seed, int steps, const Failure& failure) {
         .arg(seed)
         .arg(failure.steps.size())
         .arg(failure.problems == QStringList{outlived} ? QStringLiteral("after the end")
-                                                       : describe(failure.steps.last()),
+                                                       : stepsText({failure.steps.last()}),
              shortest.problems.join(QStringLiteral("\n  ")))
         .arg(prefix)
-        .arg(describe(shortest.steps), describe(reduce(shortest.steps)))
+        .arg(stepsText(shortest.steps), stepsText(reduce(shortest.steps)))
         .arg(steps);
 }
-
-// A sequence written out by hand, with the faces its throws land on.
-struct Scripted {
-    QList<Event> events;
-    QList<int> faces;
-};
-
-Event roll() { return {Action::Roll, 0}; }
-Event hold(int die) { return {Action::Hold, die}; }
-Event box(const char* name) {
-    return {Action::Box,
-            static_cast<int>(&BoardDriver::sheetBox(name) - BoardDriver::sheetBoxes().data())};
-}
-Event tick(int die) { return {Action::Tick, die}; }
-Event menu(Action item) { return {item, 0}; }
-QList<Event> tickAll() { return {tick(0), tick(1), tick(2), tick(3), tick(4)}; }
 
 } // namespace
 
 using Damage = std::function<void(BoardDriver&)>;
 
-Q_DECLARE_METATYPE(Scripted)
 Q_DECLARE_METATYPE(Damage)
 
 class EventSequencesTest : public QObject {
@@ -243,89 +192,11 @@ void EventSequencesTest::randomSequencesKeepTheGameSound() {
     QVERIFY(tally.steps > 0);
 }
 
-void EventSequencesTest::handWrittenSequences_data() {
-    QTest::addColumn<Scripted>("sequence");
-    const Event reset = menu(Action::Reset);
-    const Event about = menu(Action::About);
-    const Event aide = menu(Action::Aide);
-
-    QTest::newRow("every box and hold while the sheet is off")
-        << Scripted{{box("un"), box("six"), box("par3"), box("chance"), box("kazoumi"), hold(0),
-                     hold(4), tick(2), roll(), hold(1), box("full"), roll(), box("full")},
-                    {2, 2, 2, 3, 3}};
-    QTest::newRow("stop before any tick throws every die")
-        << Scripted{{roll(), roll(), box("chance"), roll(), tick(0), roll()}, {1, 2, 3, 4, 5, 6}};
-    QTest::newRow("stop throws the dice that never ticked; held dice keep their faces")
-        << Scripted{QList<Event>{roll(), tick(0), tick(3), roll(), hold(1), hold(2), roll()} +
-                        tickAll() + QList<Event>{roll()},
-                    {6, 6, 1, 2, 3, 4, 5, 6}};
-    QTest::newRow("reset after the third roll keeps the roll button off until a commit")
-        << Scripted{QList<Event>{roll()} + tickAll() +
-                        QList<Event>{roll(), roll(), tick(1), roll(), roll(), roll(), reset, roll(),
-                                     roll(), box("un"), roll()},
-                    {1, 1, 1, 1, 1, 5}};
-    QTest::newRow("reset while held dice spin releases them") << Scripted{
-        QList<Event>{roll()} + tickAll() + QList<Event>{roll(), hold(0), hold(3), roll(), reset} +
-            tickAll() + QList<Event>{roll(), box("cinq")},
-        {5, 5, 5, 5, 5, 1, 2, 3, 4, 5}};
-    QTest::newRow("a commit while the dice spin; the next stop is roll 1")
-        << Scripted{QList<Event>{roll()} + tickAll() +
-                        QList<Event>{roll(), hold(2), roll(), tick(0), box("kazoumi"), tick(2),
-                                     roll(), roll(), roll()},
-                    {3, 3, 3, 3, 3, 3, 4}};
-    QTest::newRow("the help window: ok hides it, the close box destroys it")
-        << Scripted{{aide, aide, menu(Action::HelpOk), menu(Action::HelpOk), aide,
-                     menu(Action::HelpCloseBox), menu(Action::HelpCloseBox), menu(Action::HelpOk),
-                     aide, menu(Action::HelpOk), menu(Action::HelpCloseBox), aide},
-                    {}};
-    QTest::newRow("the about window keeps its picture through ok, not through the close box")
-        << Scripted{{menu(Action::AboutPhoto), about, menu(Action::AboutDie), menu(Action::AboutOk),
-                     menu(Action::AboutPhoto), about, menu(Action::AboutPhoto),
-                     menu(Action::AboutDie), menu(Action::AboutCloseBox), about,
-                     menu(Action::AboutPhoto), menu(Action::AboutPhoto)},
-                    {}};
-    QTest::newRow("the game goes on with both windows open")
-        << Scripted{QList<Event>{aide, about, menu(Action::AboutDie), roll()} + tickAll() +
-                        QList<Event>{menu(Action::Idle), roll(), menu(Action::HelpOk), box("six"),
-                                     menu(Action::Idle), menu(Action::AboutCloseBox), aide},
-                    {6, 6, 6, 6, 6}};
-    QTest::newRow("Quitter while the dice spin, both windows open") << Scripted{
-        {aide, about, menu(Action::AboutDie), roll(), tick(0), menu(Action::Quit)}, {4}};
-    QTest::newRow("the game window's close box, help hidden, photo showing")
-        << Scripted{{aide, menu(Action::HelpOk), about, menu(Action::AboutDie), roll(), tick(4),
-                     menu(Action::GameCloseBox)},
-                    {2}};
-    QTest::newRow("Quitter after the about window was closed and the help window hidden")
-        << Scripted{
-               {about, menu(Action::AboutCloseBox), aide, menu(Action::HelpOk), menu(Action::Quit)},
-               {}};
-}
+void EventSequencesTest::handWrittenSequences_data() { addSequenceRows(false); }
 
 // Sequences that reach the corners of the rules on purpose; the model and the rules are checked
 // after every step, as in the random sequences.
-void EventSequencesTest::handWrittenSequences() {
-    QFETCH(Scripted, sequence);
-    {
-        EventPlayer player;
-        qsizetype nextFace = 0;
-        auto nextThrow = [&sequence, &nextFace] {
-            const int face = sequence.faces.value(nextFace++, 1);
-            return Throw{faceValue(face), face};
-        };
-        for (qsizetype step = 0; step < sequence.events.size(); ++step) {
-            const Event& event = sequence.events[step];
-            const QStringList problems = player.play(event, nextThrow);
-            QVERIFY2(problems.isEmpty(),
-                     qPrintable(QStringLiteral("step %1 (%2): %3")
-                                    .arg(step + 1)
-                                    .arg(eventName(event), problems.join(QStringLiteral("; ")))));
-        }
-        QCOMPARE(nextFace, sequence.faces.size());
-        QCOMPARE(player.ended(), endsSequence(sequence.events.last()));
-    }
-    QVERIFY(helpWindows().isEmpty());
-    QVERIFY(aboutWindows().isEmpty());
-}
+void EventSequencesTest::handWrittenSequences() { playSequenceRow(); }
 
 void EventSequencesTest::checkerSeesADamagedBoard_data() {
     QTest::addColumn<Damage>("damage");
@@ -362,9 +233,8 @@ void EventSequencesTest::checkerSeesADamagedBoard_data() {
 void EventSequencesTest::checkerSeesADamagedBoard() {
     QFETCH(Damage, damage);
     EventPlayer player;
-    auto nextThrow = [] { return Throw{0.5f, 4}; };
-    for (const Event& event : QList<Event>{roll(), tick(0), roll(), box("chance"), roll()})
-        QVERIFY(player.play(event, nextThrow).isEmpty());
+    QVERIFY(player.play(stepsFromText(u"roll, tick 0 [4], roll [4 4 4 4], box chance, roll"))
+                .isEmpty());
     QVERIFY(player.brokenRules().isEmpty());
     QVERIFY(differences(player.model().state(), player.observe()).isEmpty());
 

@@ -1,22 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Kazoumi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Ending the program at any moment ends it cleanly. Each case starts this test again as a child
-// process that runs the game as main() does (an application, the game window with the system's
-// random source, the event loop), plays a few steps in that event loop while the dice spin under
-// their real timers, and ends it with "Quitter" or a close box. The child must exit with status 0,
+// Ending the program at any moment ends it cleanly. Each named sequence that ends the program
+// starts this test again as a child process that runs the game as main() does (an application, the
+// game window with the system's random source, the event loop), plays the sequence's steps in that
+// event loop while the dice spin under their real timers, and ends it with "Quitter" or a close
+// box. The child must exit with status 0,
 // which it only does when the event loop returned 0 and every window, the help and about windows
 // included, was destroyed without a fault (and, under the sanitizers, without a leak), and it must
 // print no warning on the way out.
 
-#include "forms/form1.h"
-#include "forms/form2.h"
-#include "forms/form3.h"
 #include "support/eventplayer.h"
-#include "widgets/imagebox.h"
+#include "support/namedsequences.h"
 #include "widgets/intervaltimer.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,76 +25,27 @@
 
 namespace {
 
-// The steps a child plays, one word each:
-//   go, hold0 .. hold4, reset, aide, about, photo (click the about window's die picture),
-//   helpok, helpclose, aboutok, aboutclose: as the player does them;
-//   wait: let the event loop run for a tenth of a second;
-//   quit ("Quitter") and close (the game window's close box) end the program.
-class Child {
-public:
-    Child(Form1& board, QStringList steps) : m_board(board), m_steps(std::move(steps)) {}
-
-    void next() {
-        if (m_steps.isEmpty())
-            return;
-        const QString step = m_steps.takeFirst();
-        QTimer::singleShot(step == QLatin1String("wait") ? 100 : 0, &m_board, [this, step] {
-            play(step);
-            next();
-        });
-    }
-
-private:
-    template <typename Window> static Window* window() {
-        const QList<Window*> windows = topLevelWindows<Window>();
-        if (windows.isEmpty())
-            qFatal("no such window");
-        return windows.first();
-    }
-
-    void menu(const char* name) { m_board.findChild<QAction*>(QLatin1String(name))->trigger(); }
-
-    void play(const QString& step) {
-        if (step == QLatin1String("go"))
-            clickAsPlayer(m_board.findChild<QPushButton*>(QStringLiteral("Command1")));
-        else if (step.startsWith(QLatin1String("hold")))
-            clickAsPlayer(
-                m_board.findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(step.back())));
-        else if (step == QLatin1String("reset") || step == QLatin1String("aide") ||
-                 step == QLatin1String("about") || step == QLatin1String("quit"))
-            menu(qPrintable(step));
-        else if (step == QLatin1String("photo"))
-            clickAsPlayer(window<Form3>()->findChild<ImageBox*>(QStringLiteral("Image1")));
-        else if (step == QLatin1String("helpok"))
-            clickAsPlayer(window<Form2>()->findChild<QPushButton*>(QStringLiteral("Command1")));
-        else if (step == QLatin1String("aboutok"))
-            clickAsPlayer(window<Form3>()->findChild<QPushButton*>(QStringLiteral("Command1")));
-        else if (step == QLatin1String("helpclose"))
-            window<Form2>()->close();
-        else if (step == QLatin1String("aboutclose"))
-            window<Form3>()->close();
-        else if (step == QLatin1String("close"))
-            m_board.close();
-        else if (step != QLatin1String("wait"))
-            qFatal("unknown step %s", qPrintable(step));
-    }
-
-    Form1& m_board;
-    QStringList m_steps;
-};
-
-// The child: the game as main() runs it, with the steps played inside its event loop.
-int playInChild(int argc, char** argv, const QString& steps) {
+// The child: the game as main() runs it, with the system's random source, and the steps played
+// one by one from inside its event loop; "idle" lets the loop run for a tenth of a second.
+int playInChild(int argc, char** argv, const QString& text) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    Form1 board;
-    board.show();
+    BoardDriver board(makeSystemRandomSource());
 
     int ticks = 0;
-    for (IntervalTimer* timer : board.findChildren<IntervalTimer*>())
+    for (IntervalTimer* timer : board.form().findChildren<IntervalTimer*>())
         QObject::connect(timer, &IntervalTimer::tick, [&ticks] { ++ticks; });
-    Child child(board, steps.split(u' ', Qt::SkipEmptyParts));
-    child.next();
+    const QList<Step> steps = stepsFromText(text);
+    std::function<void(qsizetype)> playFrom = [&](qsizetype n) {
+        if (n == steps.size())
+            return;
+        const int wait = steps[n].event.action == Action::Idle ? 100 : 0;
+        QTimer::singleShot(wait, &board.form(), [&, n] {
+            deliver(board, steps[n].event);
+            playFrom(n + 1);
+        });
+    };
+    playFrom(0);
     // Should the program not end, give up with a status the test rejects.
     QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
 
@@ -105,6 +53,25 @@ int playInChild(int argc, char** argv, const QString& steps) {
     std::printf("ticks %d\n", ticks);
     std::fflush(stdout);
     return status;
+}
+
+// Whether the dice must have ticked in the child (a tick threw, or the event loop ran while they
+// spun), and whether they spun at all, by the model of the game.
+std::pair<bool, bool> ticksIn(const QList<Step>& steps) {
+    BoardModel model;
+    bool ticked = false, spun = false;
+    for (const Step& step : steps) {
+        const bool spinning = model.state().spinning;
+        spun = spun || spinning;
+        ticked = ticked || (step.event.action == Action::Idle && spinning) ||
+                 (step.event.action == Action::Tick && !step.throws.empty());
+        std::vector<int> faces;
+        for (const Throw& t : step.throws)
+            faces.push_back(t.face);
+        if (!endsSequence(step.event))
+            model.apply(step.event, faces);
+    }
+    return {ticked, spun};
 }
 
 // What a window system without a screen says for itself, and the lines of a memory checker the
@@ -126,28 +93,11 @@ private slots:
     void endsWithStatusZero();
 };
 
-void ShutdownTest::endsWithStatusZero_data() {
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<bool>("spins");
-    QTest::newRow("Quitter at start-up") << "quit" << false;
-    QTest::newRow("close box at start-up") << "close" << false;
-    QTest::newRow("Quitter while spinning, help and about shown, photo showing")
-        << "aide about photo go wait quit" << true;
-    QTest::newRow("close box while spinning, help hidden, about shown")
-        << "aide helpok about go wait close" << true;
-    QTest::newRow("Quitter while spinning, help closed by its close box, about hidden")
-        << "aide about helpclose aboutok go wait quit" << true;
-    QTest::newRow("close box while held dice stand, both windows closed and opened again")
-        << "go wait go hold0 hold3 aide helpclose about aboutclose aide about wait close" << true;
-    QTest::newRow("Quitter after a reset while the dice spin")
-        << "go wait go hold1 go reset wait about aboutok quit" << true;
-    QTest::newRow("the help and about close boxes do not end the program")
-        << "aide about go helpclose aboutclose wait quit" << true;
-}
+void ShutdownTest::endsWithStatusZero_data() { addSequenceRows(true); }
 
 void ShutdownTest::endsWithStatusZero() {
     QFETCH(QString, steps);
-    QFETCH(bool, spins);
+    const auto [ticked, spun] = ticksIn(stepsFromText(steps));
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), steps});
     QVERIFY(child.waitForFinished(120000));
@@ -161,9 +111,9 @@ void ShutdownTest::endsWithStatusZero() {
         QVERIFY2(isExpectedNote(line), qPrintable(line));
     const QString ticks = output.section(QStringLiteral("ticks "), 1).trimmed();
     QVERIFY2(!ticks.isEmpty(), qPrintable(output));
-    if (spins)
+    if (ticked)
         QVERIFY2(ticks.toInt() > 0, "the dice never spun");
-    else
+    else if (!spun)
         QCOMPARE(ticks.toInt(), 0);
 }
 

@@ -19,9 +19,10 @@ const BoardDriver::SheetBox& BoardDriver::sheetBox(const char* button) {
     qFatal("no box named %s", button);
 }
 
-BoardDriver::BoardDriver()
+BoardDriver::BoardDriver(std::unique_ptr<RandomSource> random)
     : m_script(std::make_shared<ScriptedRandom::Script>()),
-      m_form(std::make_unique<Form1>(std::make_unique<ScriptedRandom>(m_script))) {
+      m_form(std::make_unique<Form1>(random ? std::move(random)
+                                            : std::make_unique<ScriptedRandom>(m_script))) {
     // Shown like the real window, but no event loop runs between the test's steps, so the only
     // ticks are the ones the test delivers.
     m_form->show();

@@ -30,7 +30,8 @@ public:
     static const auto& sheetBoxes() { return Form1::sheetBoxes; }
     static const SheetBox& sheetBox(const char* button);
 
-    BoardDriver();
+    // The board throws with `random`, or by default with a scripted source.
+    explicit BoardDriver(std::unique_ptr<RandomSource> random = nullptr);
 
     Form1& form() { return *m_form; }
     ScriptedRandom::Script& script() { return *m_script; }

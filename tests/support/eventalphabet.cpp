@@ -5,8 +5,10 @@
 
 #include "boarddriver.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -80,20 +82,91 @@ Throw throwFromCode(unsigned code) {
     const float high = static_cast<float>(face) / gamenumbers::faceCount;
     switch ((code / gamenumbers::faceCount) % 4) {
     case 1:
-        return {low + 1e-5f, face};
+        return {low + 1e-5f, face, code};
     case 2:
-        return {high - 1e-5f, face};
+        return {high - 1e-5f, face, code};
     case 3:
         // The ends of the source's range land on the first and the last face.
         if (face == 1)
-            return {0.0f, 1};
+            return {0.0f, 1, code};
         if (face == 6)
-            return {std::nextafter(1.0f, 0.0f), 6};
+            return {std::nextafter(1.0f, 0.0f), 6, code};
         break;
     default:
         break;
     }
-    return {(low + high) / 2.0f, face};
+    return {(low + high) / 2.0f, face, code};
+}
+
+namespace {
+
+// After a face, where in its range a throw lies, by the code's kind: see throwFromCode.
+const QString throwMarks[] = {QString(), QStringLiteral("-"), QStringLiteral("+"),
+                              QStringLiteral("!")};
+
+QString throwText(const Throw& t) {
+    const QString& mark = throwMarks[t.code / gamenumbers::faceCount % 4];
+    const bool middle = mark == u'!' && t.face != 1 && t.face != gamenumbers::faceCount;
+    return QString::number(t.face) + (middle ? QString() : mark);
+}
+
+Throw throwFromText(QStringView text) {
+    const int face = text.first(1).toInt();
+    const auto* mark = std::find(std::begin(throwMarks), std::end(throwMarks), text.sliced(1));
+    if (face < 1 || face > gamenumbers::faceCount || mark == std::end(throwMarks))
+        qFatal("no throw is written \"%s\"", qPrintable(text.toString()));
+    return throwFromCode(static_cast<unsigned>((mark - throwMarks) * gamenumbers::faceCount) +
+                         static_cast<unsigned>(face - 1));
+}
+
+} // namespace
+
+QString stepsText(const QList<Step>& steps) {
+    QStringList text;
+    for (const Step& step : steps) {
+        QStringList faces;
+        for (const Throw& t : step.throws)
+            faces << throwText(t);
+        text << eventName(step.event) +
+                    (faces.isEmpty() ? QString() : " [" + faces.join(u' ') + u']');
+    }
+    return text.join(QStringLiteral(", "));
+}
+
+QList<Step> stepsFromText(QStringView text) {
+    static const QHash<QString, Event> events = [] {
+        QHash<QString, Event> byName;
+        for (const Event& event : eventAlphabet())
+            byName.insert(eventName(event), event);
+        return byName;
+    }();
+    QList<Step> steps;
+    for (QStringView part : text.split(u',', Qt::SkipEmptyParts)) {
+        Step& step = steps.emplace_back();
+        if (const qsizetype open = part.indexOf(u'['); open >= 0) {
+            for (QStringView face :
+                 part.sliced(open + 1).chopped(1).split(u' ', Qt::SkipEmptyParts))
+                step.throws.push_back(throwFromText(face));
+            part = part.first(open);
+        }
+        const auto found = events.constFind(part.trimmed().toString());
+        if (found == events.cend())
+            qFatal("no event is called \"%s\"", qPrintable(part.trimmed().toString()));
+        step.event = *found;
+    }
+    return steps;
+}
+
+QByteArray fuzzInput(const QList<Step>& steps) {
+    const std::vector<Event>& alphabet = eventAlphabet();
+    QByteArray bytes;
+    for (const Step& step : steps) {
+        bytes += static_cast<char>(std::find(alphabet.begin(), alphabet.end(), step.event) -
+                                   alphabet.begin());
+        for (const Throw& t : step.throws)
+            bytes += static_cast<char>(t.code);
+    }
+    return bytes;
 }
 
 EventSource::EventSource(std::uint64_t seed)

@@ -5,6 +5,8 @@
 
 #include "rules/gamenumbers.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -58,8 +60,26 @@ bool endsSequence(const Event& event);
 struct Throw {
     float value = 0.0f;
     int face = 1;
+    unsigned code = 0; // what throwFromCode makes it from
 };
 Throw throwFromCode(unsigned code);
+
+// One step of a sequence: an event and the throws it makes.
+struct Step {
+    Event event;
+    std::vector<Throw> throws;
+};
+
+// The text form of steps, in which the reports print them and the tests are written: the events'
+// names separated by commas, each followed by the faces of its throws in brackets, as in
+// "roll, tick 0 [4], roll [2 6 1 3], hold 2, box par3". A face alone is the middle of its range,
+// "3-" and "3+" lie just inside its ends, "1!" and "6!" at the ends of the source's range.
+QString stepsText(const QList<Step>& steps);
+// The steps of such a text; a word that names no event or face stops the program.
+QList<Step> stepsFromText(QStringView text);
+// The same steps as the fuzzer reads them: each event's place in the alphabet, then the codes of
+// its throws, a byte each.
+QByteArray fuzzInput(const QList<Step>& steps);
 
 // Draws random sequences: events with weights that let whole games get played (the box buttons
 // and ticks are common, the menu and the other windows less so), and throws. Events and throws

@@ -195,63 +195,28 @@ void clickAsPlayer(QWidget* widget) {
     }
 }
 
-EventPlayer::EventPlayer() : m_board(std::make_unique<BoardDriver>()) {}
-
-EventPlayer::~EventPlayer() = default;
-
-QStringList EventPlayer::play(const Event& event, const std::function<Throw()>& nextThrow) {
-    if (m_ended)
-        return {QStringLiteral("the program has already ended")};
-    ScriptedRandom::Script& script = m_board->script();
-    script.values.clear();
-    const int drawnBefore = script.drawn;
-    const int throws = m_model.throwsFor(event);
-    std::vector<int> faces;
-    for (int n = 0; n < throws; ++n) {
-        const Throw t = nextThrow();
-        script.pushValue(t.value);
-        faces.push_back(t.face);
-    }
-    if (endsSequence(event))
-        return endTheProgram(event);
-
-    deliver(event);
-    m_model.apply(event, faces);
-
-    QStringList problems;
-    if (script.drawn - drawnBefore != throws) {
-        problems << QStringLiteral("the dice were thrown %1 times, expected %2")
-                        .arg(script.drawn - drawnBefore)
-                        .arg(throws);
-    }
-    problems += differences(m_model.state(), observe());
-    problems += brokenRules();
-    return problems;
-}
-
-void EventPlayer::deliver(const Event& event) {
-    const BoardDriver& w = *m_board;
+void deliver(BoardDriver& board, const Event& event) {
     switch (event.action) {
     case Action::Roll:
-        clickAsPlayer(w.rollButton());
+        clickAsPlayer(board.rollButton());
         break;
     case Action::Hold:
-        clickAsPlayer(w.hold(event.index));
+        clickAsPlayer(board.hold(event.index));
         break;
     case Action::Box:
-        clickAsPlayer(w.box(event.index));
+        clickAsPlayer(board.box(event.index));
         break;
     case Action::Tick:
-        m_board->tick(event.index);
+        board.tick(event.index);
         break;
     case Action::Reset:
-        m_board->triggerMenu("reset");
+        board.triggerMenu("reset");
         break;
     case Action::About:
-        m_board->triggerMenu("about");
+        board.triggerMenu("about");
         break;
     case Action::Aide:
-        m_board->triggerMenu("aide");
+        board.triggerMenu("aide");
         break;
     case Action::HelpOk:
         if (auto* ok = child<QPushButton>(onlyWindow<Form2>(), "Command1"))
@@ -280,21 +245,52 @@ void EventPlayer::deliver(const Event& event) {
         QCoreApplication::sendPostedEvents();
         break;
     case Action::Quit:
+        board.triggerMenu("quit");
+        break;
     case Action::GameCloseBox:
+        board.form().close();
         break;
     }
+}
+
+EventPlayer::EventPlayer() : m_board(std::make_unique<BoardDriver>()) {}
+
+EventPlayer::~EventPlayer() = default;
+
+QStringList EventPlayer::play(const Event& event, const std::function<Throw()>& nextThrow) {
+    if (m_ended)
+        return {QStringLiteral("the program has already ended")};
+    ScriptedRandom::Script& script = m_board->script();
+    script.values.clear();
+    const int drawnBefore = script.drawn;
+    const int throws = m_model.throwsFor(event);
+    std::vector<int> faces;
+    for (int n = 0; n < throws; ++n) {
+        const Throw t = nextThrow();
+        script.pushValue(t.value);
+        faces.push_back(t.face);
+    }
+    if (endsSequence(event))
+        return endTheProgram(event);
+
+    deliver(*m_board, event);
+    m_model.apply(event, faces);
+
+    QStringList problems;
+    if (script.drawn - drawnBefore != throws) {
+        problems << QStringLiteral("the dice were thrown %1 times, expected %2")
+                        .arg(script.drawn - drawnBefore)
+                        .arg(throws);
+    }
+    problems += differences(m_model.state(), observe());
+    problems += brokenRules();
+    return problems;
 }
 
 // Runs the program's event loop as main() does, and ends the program from inside it. The loop
 // must return 0 at once, whatever is open or spinning.
 QStringList EventPlayer::endTheProgram(const Event& event) {
-    Form1& form = m_board->form();
-    QTimer::singleShot(0, &form, [this, &form, event] {
-        if (event.action == Action::Quit)
-            m_board->triggerMenu("quit");
-        else
-            form.close();
-    });
+    QTimer::singleShot(0, &m_board->form(), [this, event] { deliver(*m_board, event); });
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
@@ -305,6 +301,26 @@ QStringList EventPlayer::endTheProgram(const Event& event) {
         return {QStringLiteral("the program did not end")};
     if (exitCode != 0)
         return {QStringLiteral("the program ended with status %1").arg(exitCode)};
+    return {};
+}
+
+QStringList EventPlayer::play(const QList<Step>& steps, bool anyThrows) {
+    for (qsizetype n = 0; n < steps.size() && !m_ended; ++n) {
+        const Step& step = steps[n];
+        std::size_t made = 0;
+        QStringList problems = play(step.event, [&step, &made] {
+            const std::size_t n = made++;
+            return n < step.throws.size() ? step.throws[n] : throwFromCode(0);
+        });
+        if (!anyThrows && made != step.throws.size())
+            problems
+                << QStringLiteral("%1 throws written, %2 made").arg(step.throws.size()).arg(made);
+        if (!problems.isEmpty()) {
+            return {QStringLiteral("step %1 (%2): %3")
+                        .arg(n + 1)
+                        .arg(stepsText({step}), problems.join(QStringLiteral("; ")))};
+        }
+    }
     return {};
 }
 

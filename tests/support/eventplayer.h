@@ -24,6 +24,10 @@ public:
     // Plays one event; the throws it makes land on the faces `nextThrow` gives. Returns what went
     // wrong, one line each, or nothing when the board is sound.
     QStringList play(const Event& event, const std::function<Throw()>& nextThrow);
+    // Plays steps each with the throws written for it (a throw more lands on face 1) until one goes
+    // wrong, and says which and how. Written throws must all be made, and no more, unless
+    // `anyThrows`.
+    QStringList play(const QList<Step>& steps, bool anyThrows = false);
 
     // Whether the program has ended ("Quitter" or the game window's close box).
     bool ended() const { return m_ended; }
@@ -37,13 +41,16 @@ public:
     QStringList brokenRules() const;
 
 private:
-    void deliver(const Event& event);
     QStringList endTheProgram(const Event& event);
 
     std::unique_ptr<BoardDriver> m_board;
     BoardModel m_model;
     bool m_ended = false;
 };
+
+// Delivers the event to the board the way a player's action reaches the program; "Quitter" and the
+// close box end the program from inside its event loop.
+void deliver(BoardDriver& board, const Event& event);
 
 // Clicks the middle of `widget` the way a player can: press and release go to whatever shows at
 // that point of its window (a hidden widget is not there to be clicked; a disabled one gets the

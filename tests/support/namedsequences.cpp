@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Kazoumi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "namedsequences.h"
+
+#include "eventplayer.h"
+
+#include <QTest>
+
+const std::vector<NamedSequence>& namedSequences() {
+    static const std::vector<NamedSequence> sequences = {
+        // The program goes on.
+        {"every box and hold while the sheet is off",
+         "box un, box deux, box trois, box quatre, box cinq, box six, box par3, box par4, "
+         "box full, box suit4, box suit5, box kazoumi, box chance, hold 0, hold 1, hold 2, "
+         "hold 3, hold 4, tick 2, roll, hold 1, box full, roll [2 2 2 3 3], box full, box full"},
+        {"stop before any tick throws every die",
+         "roll, roll [1 2 3 4 5], box chance, roll, tick 0 [6], roll"},
+        {"throws at the ends of each face's range",
+         "roll, tick 0 [1!], tick 1 [6!], tick 2 [3-], tick 3 [4+], tick 4 [5-], roll, "
+         "box chance"},
+        {"stop throws the dice that never ticked; held dice keep their faces",
+         "roll, tick 0 [6], tick 3 [6], roll [1 2 3], hold 1, hold 2, roll, tick 0 [4], tick 1, "
+         "tick 2, tick 3 [5], tick 4 [6], roll"},
+        {"holds between rolls",
+         "roll, tick 0 [6], tick 1 [5], tick 2 [4], tick 3 [3], tick 4 [2], roll, hold 0, hold 1, "
+         "hold 1, roll, tick 1 [6], tick 2 [6], tick 3 [6], tick 4 [6], roll, hold 4, roll, "
+         "tick 1 [6], roll, roll, box six, roll"},
+        {"reset after the third roll keeps the roll button off until a commit",
+         "roll, tick 0 [1], tick 1 [1], tick 2 [1], tick 3 [1], tick 4 [1], roll, roll, "
+         "tick 1 [5], roll, roll, roll, Reset, roll, roll, box un, roll"},
+        {"reset while held dice spin releases them",
+         "roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], tick 4 [5], roll, hold 0, hold 3, "
+         "roll, Reset, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], tick 4 [5], roll, "
+         "box cinq"},
+        {"a commit while the dice spin; the next stop is roll 1",
+         "roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [3], tick 4 [3], roll, hold 2, roll, "
+         "tick 0 [3], box kazoumi, tick 2 [4], roll, roll, roll"},
+        {"the upper boxes with the bonus",
+         "roll, roll [1 1 1 1 1], box un, roll, tick 0 [2], tick 1 [2], tick 2 [2], tick 3 [2], "
+         "tick 4 [2], roll, box deux, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [3], "
+         "tick 4 [3], roll, box trois, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
+         "tick 4 [4], roll, box quatre, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], "
+         "tick 4 [5], roll, box cinq, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
+         "tick 4 [6], roll, box six"},
+        {"the lower boxes",
+         "roll, roll [3 3 3 2 5], box par3, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
+         "tick 4 [1], roll, box par4, roll, tick 0 [2], tick 1 [2], tick 2 [3], tick 3 [3], "
+         "tick 4 [3], roll, box full, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
+         "tick 4 [6], roll, box suit4, roll, tick 0 [2], tick 1 [3], tick 2 [4], tick 3 [5], "
+         "tick 4 [6], roll, box suit5, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
+         "tick 4 [6], roll, box kazoumi, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
+         "tick 4 [5], roll, box chance"},
+        {"a whole game at 63 in the upper boxes, then a new one",
+         "roll, roll [1 1 1 2 3], box un, roll, tick 0 [2], tick 1 [2], tick 2 [2], tick 3 [1], "
+         "tick 4 [3], roll, box deux, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [1], "
+         "tick 4 [2], roll, box trois, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [1], "
+         "tick 4 [2], roll, box quatre, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [1], "
+         "tick 4 [2], roll, box cinq, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [1], "
+         "tick 4 [2], roll, box six, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [2], "
+         "tick 4 [5], roll, box par3, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
+         "tick 4 [1], roll, box par4, roll, tick 0 [2], tick 1 [2], tick 2 [3], tick 3 [3], "
+         "tick 4 [3], roll, box full, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
+         "tick 4 [6], roll, box suit4, roll, tick 0 [2], tick 1 [3], tick 2 [4], tick 3 [5], "
+         "tick 4 [6], roll, box suit5, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
+         "tick 4 [6], roll, box kazoumi, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
+         "tick 4 [5], roll, box chance, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], "
+         "tick 4 [5], roll, box un, box deux, box trois, box quatre, box cinq, box six, box par3, "
+         "box par4, box full, box suit4, box suit5, box kazoumi, box chance, Reset, roll, "
+         "tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], tick 4 [5], roll, box chance"},
+        {"the help window: ok hides it, the close box destroys it",
+         "Aide, Aide, help ok, help ok, Aide, help close box, help close box, help ok, Aide, "
+         "help ok, help close box, Aide, idle"},
+        {"the about window keeps its picture through ok, not through the close box",
+         "about photo, About, about die picture, about ok, about photo, About, about photo, "
+         "about die picture, about close box, About, about photo, about photo, idle"},
+        {"the game goes on with both windows open",
+         "Aide, About, about die picture, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
+         "tick 4 [6], idle, roll, help ok, box six, idle, about close box, Aide"},
+
+        // The program ends.
+        {"Quitter at start-up", "Quitter"},
+        {"the close box at start-up", "game close box"},
+        {"Quitter while the dice spin, help and about shown, photo showing",
+         "Aide, About, about die picture, roll, tick 0 [4], idle, Quitter"},
+        {"the close box while the dice spin, help hidden, photo showing",
+         "Aide, help ok, About, about die picture, roll, tick 4 [2], idle, game close box"},
+        {"Quitter while the dice spin, help closed by its close box, about hidden",
+         "Aide, About, help close box, about ok, roll, idle, Quitter"},
+        {"the close box while held dice stand, both windows closed and opened again",
+         "roll, idle, roll [1 2 3 4 5], hold 0, hold 3, Aide, help close box, About, "
+         "about close box, Aide, About, idle, game close box"},
+        {"Quitter after a reset while the dice spin",
+         "roll, idle, roll [1 2 3 4 5], hold 1, roll, Reset, idle, About, about ok, Quitter"},
+        {"the help and about close boxes do not end the program",
+         "Aide, About, roll, help close box, about close box, idle, Quitter"},
+        {"Quitter after the about window was closed and the help window hidden",
+         "About, about close box, Aide, help ok, Quitter"},
+    };
+    return sequences;
+}
+
+void addSequenceRows(bool ending) {
+    QTest::addColumn<QString>("steps");
+    for (const NamedSequence& sequence : namedSequences()) {
+        const QString steps = QString::fromUtf8(sequence.steps);
+        if (endsSequence(stepsFromText(steps).constLast().event) == ending)
+            QTest::newRow(sequence.name) << steps;
+    }
+}
+
+void playSequenceRow() {
+    QFETCH(QString, steps);
+    const QList<Step> sequence = stepsFromText(steps);
+    {
+        EventPlayer player;
+        const QStringList problems = player.play(sequence);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(player.ended(), endsSequence(sequence.constLast().event));
+    }
+    QVERIFY(helpWindows().isEmpty());
+    QVERIFY(aboutWindows().isEmpty());
+}

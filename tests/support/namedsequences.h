@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Kazoumi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <vector>
+
+// Sequences written out by hand, in the text form of stepsText, that reach the corners of the game
+// on purpose. The sequence test plays those that leave the program running, the quit test those
+// that end it, and the shutdown test these again in a program of their own under the real timers;
+// the fuzzer starts from all of them.
+struct NamedSequence {
+    const char* name;
+    const char* steps;
+};
+const std::vector<NamedSequence>& namedSequences();
+
+// For a data-driven test: a row for each named sequence that ends the program, or for each that
+// does not, with the sequence's text in the column "steps".
+void addSequenceRows(bool ending);
+// Plays the row's steps on a fresh board, checking every step as the sequence test does, and that
+// the program ended with the last step or goes on; then that no window outlived the game window.
+void playSequenceRow();
