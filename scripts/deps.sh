@@ -30,8 +30,9 @@ KAZOUMI_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     wine64 fonts-wine xvfb evilwm xdotool x11-utils imagemagick)
 # What the Wayland test adds: a headless compositor and Qt's Wayland plugin to run the game
 # natively, and an X server with ImageMagick, xdotool and the X utilities for the X11 window to
-# compare with.
-KAZOUMI_WAYLAND_PACKAGES=(weston qt6-wayland xvfb x11-utils xdotool imagemagick)
+# compare with; and, for the look on a light and a dark desktop, Qt's GTK platform theme.
+KAZOUMI_WAYLAND_PACKAGES=(weston qt6-wayland xvfb x11-utils xdotool imagemagick
+    qt6-gtk-platformtheme)
 # What the screen reader test adds: Orca and the AT-SPI bus with its Python bindings, a private X
 # server and D-Bus session, and the keyboard.
 KAZOUMI_SCREENREADER_PACKAGES=(orca python3-pyatspi at-spi2-core dbus-x11 xvfb xdotool)

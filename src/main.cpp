@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/form1.h"
+#include "widgets/appearance.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     // On Wayland the desktop finds the window's icon and its menu entry through this id alone.
     QApplication::setDesktopFileName(QStringLiteral(KAZOUMI_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    appearance::useClassicLook();
 
     Form1 board;
     board.show();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kazoumi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// On a screen at twice the density, the dice and their frames are drawn at that resolution, not
-// blown up from their 1x pictures.
+// On a denser screen, at twice the density or at a fractional scale (QT_SCALE_FACTOR, 2 unless
+// set), the window is the board's size times the scale, and the dice and their frames are drawn at
+// that resolution, not blown up from their 1x pictures.
 
 #include "pictures/diepictures.h"
 #include "support/boarddriver.h"
@@ -41,6 +42,8 @@ int largestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+
 QImage grabbed(QWidget* widget) {
     const QPixmap pixmap = widget->grab();
     return pixmap.toImage();
@@ -52,47 +55,59 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void diceAreDrawnAtDoubleResolution();
-    void framesAreDrawnAtDoubleResolution();
+    void diceAreDrawnAtTheScreenResolution();
+    void framesAreDrawnAtTheScreenResolution();
+    void windowIsTheBoardTimesTheScale();
 };
 
 // Every face in turn, on all five dice and scored between turns, is drawn sharp on the middle die.
-void HighDpiTest::diceAreDrawnAtDoubleResolution() {
+void HighDpiTest::diceAreDrawnAtTheScreenResolution() {
     BoardDriver board;
-    QCOMPARE(board.form().devicePixelRatioF(), 2.0);
+    QCOMPARE(board.form().devicePixelRatioF(), scale());
+    const QSize size = board.die(2)->size() * scale();
     for (int face = 1; face <= gamenumbers::faceCount; ++face) {
         board.roll({face, face, face, face, face});
         const QImage shown = grabbed(board.die(2));
-        QCOMPARE(shown.size(), QSize(98, 98));
+        QCOMPARE(shown.size(), size);
 
-        const QImage sharp = expectedOnGrey(pictures::drawDieFace(face, QSize(98, 98)));
+        const QImage sharp = expectedOnGrey(pictures::drawDieFace(face, size));
         QVERIFY2(largestDifference(shown, sharp) <= 2,
                  qPrintable(
                      QStringLiteral("face %1: %2").arg(face).arg(largestDifference(shown, sharp))));
 
         // A 1x picture blown up differs plainly from it: the comparison above can tell them apart.
         const QImage blownUp =
-            expectedOnGrey(pictures::drawDieFace(face, QSize(49, 49))
-                               .scaled(98, 98, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            expectedOnGrey(pictures::drawDieFace(face, board.die(2)->size())
+                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY2(largestDifference(blownUp, sharp) > 40, qPrintable(QString::number(face)));
         board.clickBox(BoardDriver::sheetBoxes()[face - 1].button);
     }
 }
 
-void HighDpiTest::framesAreDrawnAtDoubleResolution() {
+void HighDpiTest::framesAreDrawnAtTheScreenResolution() {
     BoardDriver board;
     auto* frame = board.form().findChild<ImageBox*>(QStringLiteral("Image1(0)"));
     QVERIFY(frame);
     // The frame is shown at its natural size; a die sits over its middle, so compare its band.
-    const QImage shown = grabbed(frame).copy(0, 0, 136, 16);
-    const QImage sharp =
-        expectedOnGrey(pictures::drawDieFrame(QSize(136, 136))).copy(0, 0, 136, 16);
-    QCOMPARE(grabbed(frame).size(), QSize(136, 136));
-    QVERIFY(largestDifference(shown, sharp) <= 2);
+    const QSize size = frame->size() * scale();
+    const QRect band(0, 0, size.width(), size.height() / 8);
+    const QImage shown = grabbed(frame).copy(band);
+    const QImage sharp = expectedOnGrey(pictures::drawDieFrame(size)).copy(band);
+    QCOMPARE(grabbed(frame).size(), size);
+    QVERIFY2(largestDifference(shown, sharp) <= 2,
+             qPrintable(QString::number(largestDifference(shown, sharp))));
+}
+
+// The board keeps its size in pixels at 96 dots an inch (6720 twips wide), times the scale.
+void HighDpiTest::windowIsTheBoardTimesTheScale() {
+    BoardDriver board;
+    QCOMPARE(board.form().width(), 448);
+    QCOMPARE(grabbed(&board.form()).size(), board.form().size() * scale());
 }
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
     // The static Qt for Windows has its own platform only, which scales the same way.
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");

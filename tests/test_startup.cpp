@@ -212,6 +212,7 @@ void StartupTest::scriptChecksFindTheWidgets() {
         {"board/chance", {"chance"}},
         {"board/dice", {"Image2(0)", "Image2(1)", "Image2(2)", "Image2(3)", "Image2(4)"}},
         {"help/ok", {"Command1"}},
+        {"help/text", {"Text1"}},
         {"about/picture", {"Image1"}},
         {"about/photo", {"Image2"}},
         {"about/ok", {"Command1"}}};

@@ -3,7 +3,10 @@
 
 #include "appearance.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QStyleHints>
+#include <QToolTip>
 #include <QWidget>
 
 namespace appearance {
@@ -55,6 +58,14 @@ QPalette classicPalette() {
     palette.setColor(QPalette::Highlight, navy);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     return palette;
+}
+
+void useClassicLook() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+    QApplication::setPalette(classicPalette());
+    QToolTip::setPalette(classicPalette());
 }
 
 void setColours(QWidget* widget, const QColor& background, const QColor& text) {

@@ -25,6 +25,12 @@ QFont smallFonts(qreal points);
 
 // A grey window with black text, the same whatever the desktop's theme.
 QPalette classicPalette();
+// The same look for everything the program draws, whatever the desktop's colour scheme: the
+// classic palette for the windows it opens by itself (menus, the help text's context menu,
+// tooltips), and where Qt follows the desktop's scheme (Qt 6.8 and later) a light one, which the
+// desktop then also gives the windows' frames, as it does to any program that never asked for a
+// dark look.
+void useClassicLook();
 // Fills the widget with one colour and writes on it in another, also while it is disabled:
 // a score must stay readable on a sheet that cannot be clicked.
 void setColours(QWidget* widget, const QColor& background, const QColor& text);
