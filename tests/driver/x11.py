@@ -116,3 +116,9 @@ def click(display, x, y, window=None):
 def key(display, *keys, delay=None):
     """Types keys (xdotool's names) into the window that has the focus, `delay` ms apart."""
     on(display, "xdotool", "key", *(["--delay", delay] if delay else []), *keys)
+
+
+def menu_bar(display):
+    """Alt pressed and released alone, as a hand does: puts the menu bar of the window that has
+    the focus under the keyboard; Down then opens its menu."""
+    on(display, "xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L")

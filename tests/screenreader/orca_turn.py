@@ -232,9 +232,7 @@ def rest_of_game(player):
 def new_game(player):
     """Chooses "Reset" from the menu by its spoken name: the new game is told, "go!" has the
     focus."""
-    # Alt pressed and released alone, as a hand does, puts the menu bar under the keyboard.
-    subprocess.run(["xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"],
-                   env=player.env, check=True, timeout=WAIT)
+    x11.menu_bar(player.env["DISPLAY"])
     player.speech.wait_for(r"^Menu\b", 'the menu by its name, "Menu"')
     player.key("Down")
     player.speech.wait_for(r"^Reset\b", 'the "Reset" item')
