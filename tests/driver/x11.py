@@ -18,7 +18,8 @@ class Xvfb:
     """A virtual X server on a display number it picks itself, ended on leaving. It never resets:
     by default an X server resets each time its last client leaves, and refuses the clients that
     come meanwhile (seen: 7 of 200 connections in a row), which a check's polls (xdotool, a
-    screenshot) would make happen just as the game connects."""
+    screenshot) would make happen just as the game connects. Its screen (`size`) holds any window
+    of the game's, or of Wine's."""
     def __init__(self, size="1024x768x24"):
         self.size = size
 
