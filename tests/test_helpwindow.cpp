@@ -77,18 +77,16 @@ void HelpWindowTest::cleanup() {
     QVERIFY(helpWindows().isEmpty());
 }
 
-// The whole text against the fixture, line by line from the title to what follows the last line
-// break: a difference names the first line that differs (counted from 0). The fixture holds the
-// text as it was typed, blanks ending lines among it.
+// The whole text, what follows the last line break too, line by line: a difference names the
+// first line that differs (counted from 0).
 void HelpWindowTest::textMatchesTheRules() {
     QFile fixture(QFINDTESTDATA("fixtures/helptext.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QCOMPARE(shownLines(help), QString::fromUtf8(fixture.readAll()).split(u'\n'));
 }
 
-// What the comparison reads is the plain text, in which a non-breaking space passes for a blank
-// and a line separator for a line break: the box holds every line as a paragraph of its own,
-// character for character.
+// The comparison reads plain text, where a non-breaking space passes for a blank and a line
+// separator for a break: the box holds each line as a paragraph, character for character.
 void HelpWindowTest::textShape() {
     QStringList paragraphs;
     for (QTextBlock block = textBox(help)->document()->begin(); block.isValid();
@@ -106,11 +104,10 @@ void HelpWindowTest::blanksEndingLines() {
 // A rule, a line of hyphens alone, stands between empty lines.
 void HelpWindowTest::hyphenRules() {
     const QStringList lines = shownLines(help);
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
         if (!lines[i].isEmpty() && lines[i].count(u'-') == lines[i].size())
             QVERIFY2(lines[i - 1].isEmpty() && lines[i + 1].isEmpty(),
                      qPrintable(QStringLiteral("the rule on line %1").arg(i + 1)));
-    }
 }
 
 // Lines wrap at the box's width, even the rules, which have no blank to break at: nothing is

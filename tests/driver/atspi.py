@@ -88,16 +88,14 @@ class Board:
     def names(self):
         """Every accessible name in the game's window, with its object."""
         self.app.clearCache()
-        found = []
 
         def walk(node):
             for child in node:
                 if child is not None:
-                    found.append((child.name, child))
-                    walk(child)
+                    yield child.name, child
+                    yield from walk(child)
 
-        walk(self.app)
-        return found
+        return list(walk(self.app))
 
     def faces(self):
         """The face each die shows, "Dé 1 : 4" giving "4"."""
@@ -108,8 +106,7 @@ class Board:
         return [faces[die] for die in range(1, 6)]
 
     def field(self, prefix):
-        """The name of the label that starts with `prefix` ("Total : " giving "Total : 4
-        points")."""
+        """The whole name of the label whose name starts with `prefix`."""
         for name, node in self.names():
             if name.startswith(prefix) and node.getRole() == self.pyatspi.ROLE_LABEL:
                 return name
