@@ -22,6 +22,10 @@ QPlainTextEdit* textBox(Form2* window) {
     return window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
 }
 
+// The help text as the window shows it, split at its line breaks: the last entry is what follows
+// the last one.
+QStringList shownLines(Form2* window) { return textBox(window)->toPlainText().split(u'\n'); }
+
 // Scrolls the text box some way down and returns where it stands.
 int scrollDown(QPlainTextEdit* text) {
     QScrollBar* bar = text->verticalScrollBar();
@@ -73,46 +77,37 @@ void HelpWindowTest::cleanup() {
     QVERIFY(helpWindows().isEmpty());
 }
 
-// Line by line: a difference names the first line that differs.
+// The whole text, what follows the last line break too, line by line: a difference names the
+// first line that differs (counted from 0).
 void HelpWindowTest::textMatchesTheRules() {
     QFile fixture(QFINDTESTDATA("fixtures/helptext.txt"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
-    QStringList expected = QString::fromUtf8(fixture.readAll()).split(u'\n');
-    QCOMPARE(expected.takeLast(), QString()); // the file ends with a line break
-    QCOMPARE(expected.size(), 65);
-    QCOMPARE(textBox(help)->toPlainText().split(u'\n').mid(0, 65), expected);
+    QCOMPARE(shownLines(help), QString::fromUtf8(fixture.readAll()).split(u'\n'));
 }
 
+// The comparison reads plain text, where a non-breaking space passes for a blank and a line
+// separator for a break: the box holds each line as a paragraph, character for character.
 void HelpWindowTest::textShape() {
-    const QString text = textBox(help)->toPlainText();
-    QCOMPARE(text.count(u'\n'), 65);
-    QVERIFY(text.endsWith(u"\n=P\n"));
-    QVERIFY(text.startsWith(u"Fichier d'aide:\n\n---"));
-    QVERIFY(!text.contains(u'\r'));
+    QStringList paragraphs;
+    for (QTextBlock block = textBox(help)->document()->begin(); block.isValid();
+         block = block.next())
+        paragraphs << block.text();
+    QCOMPARE(paragraphs, shownLines(help));
 }
 
-// The lines, counted from 1, that end with one blank; none ends with two.
+// Some lines end with the blank typed before their break; none with two.
 void HelpWindowTest::blanksEndingLines() {
-    const QStringList lines = textBox(help)->toPlainText().split(u'\n');
-    QList<int> withBlank;
-    for (int line = 1; line <= 65; ++line) {
-        if (lines.value(line - 1).endsWith(u' '))
-            withBlank.append(line);
-        QVERIFY2(!lines.value(line - 1).endsWith(u"  "), qPrintable(lines.value(line - 1)));
-    }
-    QCOMPARE(withBlank, QList<int>({13, 14, 20, 22, 23, 25, 26, 28, 30, 31, 33, 49, 55, 58, 64}));
+    for (const QString& line : shownLines(help))
+        QVERIFY2(!line.endsWith(u"  "), qPrintable(line));
 }
 
-// A rule of hyphens stands alone between empty lines after the title, the contents, the goal, how
-// to play and the scoring: its line and its length.
+// A rule, a line of hyphens alone, stands between empty lines.
 void HelpWindowTest::hyphenRules() {
-    const QStringList lines = textBox(help)->toPlainText().split(u'\n');
-    QStringList around, expected;
-    for (const auto& [line, length] : {std::pair(3, 81), {10, 81}, {17, 81}, {37, 75}, {61, 77}}) {
-        around << lines.value(line - 2) + u'|' + lines.value(line - 1) + u'|' + lines.value(line);
-        expected << u'|' + QString(length, u'-') + u'|';
-    }
-    QCOMPARE(around, expected);
+    const QStringList lines = shownLines(help);
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        if (!lines[i].isEmpty() && lines[i].count(u'-') == lines[i].size())
+            QVERIFY2(lines[i - 1].isEmpty() && lines[i + 1].isEmpty(),
+                     qPrintable(QStringLiteral("the rule on line %1").arg(i + 1)));
 }
 
 // Lines wrap at the box's width, even the rules, which have no blank to break at: nothing is

@@ -18,7 +18,8 @@ class Xvfb:
     """A virtual X server on a display number it picks itself, ended on leaving. It never resets:
     by default an X server resets each time its last client leaves, and refuses the clients that
     come meanwhile (seen: 7 of 200 connections in a row), which a check's polls (xdotool, a
-    screenshot) would make happen just as the game connects."""
+    screenshot) would make happen just as the game connects. Its screen (`size`) holds any window
+    of the game's, or of Wine's."""
     def __init__(self, size="1024x768x24"):
         self.size = size
 
@@ -116,3 +117,9 @@ def click(display, x, y, window=None):
 def key(display, *keys, delay=None):
     """Types keys (xdotool's names) into the window that has the focus, `delay` ms apart."""
     on(display, "xdotool", "key", *(["--delay", delay] if delay else []), *keys)
+
+
+def menu_bar(display):
+    """Alt pressed and released alone, as a hand does: puts the menu bar of the window that has
+    the focus under the keyboard; Down then opens its menu."""
+    on(display, "xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L")

@@ -61,48 +61,6 @@ class Speech:
                          f"then it said: {self.utterances()[self.heard:]}")
 
 
-class Board:
-    """The game as AT-SPI shows it to any assistive technology."""
-
-    def __init__(self, pyatspi):
-        self.pyatspi = pyatspi
-        self.app = core.poll(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
-                                           if app is not None and app.name == "kazoumi"), None),
-                             interval=0.1, what="the game did not show up on the AT-SPI bus")
-
-    def names(self):
-        """Every accessible name in the game's window, read afresh."""
-        self.app.clearCache()
-        found = []
-
-        def walk(node):
-            for child in node:
-                if child is None:
-                    continue
-                found.append((child.name, child))
-                walk(child)
-
-        walk(self.app)
-        return found
-
-    def faces(self):
-        """The face each die shows, "Dé 1 : 4" giving "4"."""
-        faces = {}
-        for name, _ in self.names():
-            match = re.fullmatch(r"Dé (\d) : (.*)", name)
-            if match:
-                faces[int(match.group(1))] = match.group(2)
-        if sorted(faces) != [1, 2, 3, 4, 5]:
-            raise Failure(f"AT-SPI shows dice {sorted(faces)}")
-        return [faces[die] for die in range(1, 6)]
-
-    def field(self, prefix):
-        for name, node in self.names():
-            if name.startswith(prefix) and node.getRole() == self.pyatspi.ROLE_LABEL:
-                return name
-        raise Failure(f"no field {prefix!r} on the AT-SPI bus")
-
-
 def spoken_dice(match):
     faces = [match.group(2 * i + 1) for i in range(5)]
     held = [bool(match.group(2 * i + 2)) for i in range(5)]
@@ -173,10 +131,7 @@ def start(game, folder, session):
                    timeout=WAIT)
     speech.wait_for(r"go!", "the roll button as the window opens")
 
-    session.export()
-    import pyatspi  # pylint: disable=import-outside-toplevel
-
-    return Player(env, speech, Board(pyatspi))
+    return Player(env, speech, session.board())
 
 
 def first_turn(player):
@@ -232,9 +187,7 @@ def rest_of_game(player):
 def new_game(player):
     """Chooses "Reset" from the menu by its spoken name: the new game is told, "go!" has the
     focus."""
-    # Alt pressed and released alone, as a hand does, puts the menu bar under the keyboard.
-    subprocess.run(["xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"],
-                   env=player.env, check=True, timeout=WAIT)
+    x11.menu_bar(player.env["DISPLAY"])
     player.speech.wait_for(r"^Menu\b", 'the menu by its name, "Menu"')
     player.key("Down")
     player.speech.wait_for(r"^Reset\b", 'the "Reset" item')

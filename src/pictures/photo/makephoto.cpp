@@ -52,23 +52,26 @@ QLinearGradient hairGradient() {
     return gradient;
 }
 
-// Shoulders in a sweater with a white band of diamonds across the chest.
+// Shoulders in a sweater with a white band of diamonds across the chest, filling the bottom of
+// the photo from its left edge to its right one.
 void paintSweater(QPainter& painter) {
+    const int right = photoSize.width();
+    const int bottom = photoSize.height();
     QPainterPath body;
-    body.moveTo(0, 485);
+    body.moveTo(0, bottom);
     body.lineTo(0, 440);
     body.cubicTo(12, 386, 62, 366, 132, 352);
     body.cubicTo(150, 374, 200, 374, 218, 352);
-    body.cubicTo(288, 366, 338, 386, 350, 440);
-    body.lineTo(350, 485);
+    body.cubicTo(288, 366, 338, 386, right, 440);
+    body.lineTo(right, bottom);
     body.closeSubpath();
     painter.fillPath(body, sweater);
 
     painter.save();
     painter.setClipPath(body);
-    painter.fillRect(QRectF(0, 428, 350, 30), QColor(250, 246, 240));
+    painter.fillRect(QRectF(0, 428, right, 30), QColor(250, 246, 240));
     painter.setBrush(sweater);
-    for (int x = 0; x <= 350; x += 28) {
+    for (int x = 0; x <= right; x += 28) {
         const QPointF diamond[] = {
             {x + 14.0, 432}, {x + 24.0, 443}, {x + 14.0, 454}, {x + 4.0, 443}};
         painter.drawPolygon(diamond, 4);
