@@ -7,13 +7,13 @@
 
 #include "rules/gamenumbers.h"
 #include "rules/rules.h"
+#include "support/rulebook.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <set>
 #include <vector>
 
 namespace {
@@ -44,81 +44,6 @@ void forEachThrow(int lowest, const std::function<void(const Dice&)>& visit) {
     }
 }
 
-// The rules again, from sorted dice and sets of faces rather than face counts.
-namespace reference {
-
-Dice sorted(Dice dice) {
-    std::sort(dice.begin(), dice.end());
-    return dice;
-}
-
-int sum(const Dice& dice) { return std::accumulate(dice.begin(), dice.end(), 0); }
-
-int upper(int face, const Dice& dice) {
-    const Dice s = sorted(dice);
-    const auto [first, last] = std::equal_range(s.begin(), s.end(), face);
-    return face * static_cast<int>(last - first);
-}
-
-// Sorted, `needed` equal thrown dice sit next to each other.
-int ofAKind(int needed, const Dice& dice) {
-    const Dice s = sorted(dice);
-    for (int i = 0; i + needed <= gamenumbers::diceCount; ++i) {
-        if (s[i] != 0 && s[i] == s[i + needed - 1])
-            return sum(dice);
-    }
-    return 0;
-}
-
-// Sorted, a full house is AAABB or AABBB with A and B different faces.
-int fullHouse(const Dice& dice) {
-    const Dice s = sorted(dice);
-    const bool threeLow = s[0] == s[2] && s[3] == s[4] && s[2] != s[3];
-    const bool threeHigh = s[0] == s[1] && s[2] == s[4] && s[1] != s[2];
-    return s[0] != 0 && (threeLow || threeHigh) ? gamenumbers::fullHouseScore : 0;
-}
-
-// The small straight as the rule book decides it: 3 and 4 first, then which ends to look for.
-int smallStraight(const Dice& dice) {
-    auto present = [&dice](int face) {
-        return std::find(dice.begin(), dice.end(), face) != dice.end();
-    };
-    bool four = false, two = false, lowEnd = false, five = false, six = false;
-    const bool three = present(3);
-    if (three) {
-        four = present(4);
-        if (four) {
-            two = present(2);
-            if (two) {
-                lowEnd = present(1);
-                if (!lowEnd)
-                    lowEnd = present(5);
-            }
-        }
-        if (!two) {
-            five = present(5);
-            if (five)
-                six = present(6);
-        }
-    }
-    return (three && four && two && lowEnd) || (three && four && five && six)
-               ? gamenumbers::smallStraightScore
-               : 0;
-}
-
-int largeStraight(const Dice& dice) {
-    const Dice s = sorted(dice);
-    return s == Dice{1, 2, 3, 4, 5} || s == Dice{2, 3, 4, 5, 6} ? gamenumbers::largeStraightScore
-                                                                : 0;
-}
-
-int fiveOfAKind(const Dice& dice) {
-    const std::set<int> faces(dice.begin(), dice.end());
-    return faces.size() == 1 && *faces.begin() != 0 ? gamenumbers::fiveOfAKindScore : 0;
-}
-
-} // namespace reference
-
 struct Rule {
     const char* name;
     std::function<int(const Dice&)> score;
@@ -132,16 +57,17 @@ const std::vector<Rule>& allRules() {
         for (int face = 1; face <= gamenumbers::faceCount; ++face)
             list.push_back({upperNames[face - 1],
                             [face](const Dice& d) { return rules::upper(face, d); },
-                            [face](const Dice& d) { return reference::upper(face, d); }});
-        list.push_back({"3 pareils", [](const Dice& d) { return rules::ofAKind(3, d, d); },
-                        [](const Dice& d) { return reference::ofAKind(3, d); }});
-        list.push_back({"4 pareils", [](const Dice& d) { return rules::ofAKind(4, d, d); },
-                        [](const Dice& d) { return reference::ofAKind(4, d); }});
-        list.push_back({"Full", rules::fullHouse, reference::fullHouse});
-        list.push_back({"Suite (4)", rules::smallStraight, reference::smallStraight});
-        list.push_back({"Suite (5)", rules::largeStraight, reference::largeStraight});
-        list.push_back({"KAZOUMI!", rules::fiveOfAKind, reference::fiveOfAKind});
-        list.push_back({"Chance", rules::chance, reference::sum});
+                            {}});
+        list.push_back({"3 pareils", [](const Dice& d) { return rules::ofAKind(3, d, d); }, {}});
+        list.push_back({"4 pareils", [](const Dice& d) { return rules::ofAKind(4, d, d); }, {}});
+        list.push_back({"Full", rules::fullHouse, {}});
+        list.push_back({"Suite (4)", rules::smallStraight, {}});
+        list.push_back({"Suite (5)", rules::largeStraight, {}});
+        list.push_back({"KAZOUMI!", rules::fiveOfAKind, {}});
+        list.push_back({"Chance", rules::chance, {}});
+        // The boxes are in sheet order.
+        for (std::size_t box = 0; box < list.size(); ++box)
+            list[box].reference = [box](const Dice& d) { return rulebook::score(int(box), d); };
         return list;
     }();
     return rules;

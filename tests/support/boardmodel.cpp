@@ -4,6 +4,7 @@
 #include "boardmodel.h"
 
 #include "boarddriver.h"
+#include "rulebook.h"
 
 #include "rules/gamenumbers.h"
 
@@ -66,47 +67,6 @@ QStringList differences(const BoardState& expected, const BoardState& actual) {
     compare(out, QStringLiteral("about window"), expected.about, actual.about);
     compare(out, QStringLiteral("about window shows the photo"), expected.photo, actual.photo);
     return out;
-}
-
-int ruleScore(int box, const std::array<int, gamenumbers::diceCount>& faces) {
-    std::array<int, gamenumbers::faceCount + 1>
-        count{}; // count[f]: dice showing face f; count[0]: dice never thrown
-    for (int face : faces)
-        ++count[face];
-    const int sum = std::accumulate(faces.begin(), faces.end(), 0);
-    auto anyCount = [&count](auto test) {
-        return std::any_of(count.begin() + 1, count.end(), test);
-    };
-    auto allPresent = [&count](int low, int high) {
-        for (int face = low; face <= high; ++face) {
-            if (count[face] == 0)
-                return false;
-        }
-        return true;
-    };
-    if (box < gamenumbers::upperBoxCount)
-        return (box + 1) * count[box + 1];
-    switch (box) {
-    case 6: // "3 pareils"
-        return anyCount([](int n) { return n >= 3; }) ? sum : 0;
-    case 7: // "4 pareils"
-        return anyCount([](int n) { return n >= 4; }) ? sum : 0;
-    case 8: // "Full"
-        return anyCount([](int n) { return n == 3; }) && anyCount([](int n) { return n == 2; })
-                   ? gamenumbers::fullHouseScore
-                   : 0;
-    case 9: // "Suite (4)"
-        return allPresent(1, 4) || allPresent(2, 5) || allPresent(3, 6)
-                   ? gamenumbers::smallStraightScore
-                   : 0;
-    case 10: // "Suite (5)"
-        return allPresent(1, 5) || allPresent(2, 6) ? gamenumbers::largeStraightScore : 0;
-    case 11: // "KAZOUMI!"
-        return anyCount([](int n) { return n == 5; }) ? gamenumbers::fiveOfAKindScore : 0;
-    case 12: // "Chance"
-        return sum;
-    }
-    return -1;
 }
 
 int BoardModel::throwsFor(const Event& event) const {
@@ -208,7 +168,7 @@ void BoardModel::roll(const std::vector<int>& faces) {
 
 void BoardModel::commit(int box) {
     BoardState& s = m_state;
-    const int score = ruleScore(box, s.faces);
+    const int score = rulebook::score(box, s.faces);
     const bool upper = box < gamenumbers::upperBoxCount;
     s.scores[box] = score;
     if (upper) {

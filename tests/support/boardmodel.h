@@ -47,9 +47,6 @@ struct BoardState {
 // each ("Label11: "45", expected "50""); empty when they agree.
 QStringList differences(const BoardState& expected, const BoardState& actual);
 
-// The score box `box` (in sheet order) gives the five faces, worked out from the rules as written.
-int ruleScore(int box, const std::array<int, gamenumbers::diceCount>& faces);
-
 // An independent model of the game: the rules applied to a plain state, with no widget in sight.
 class BoardModel {
 public:

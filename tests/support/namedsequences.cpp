@@ -36,21 +36,6 @@ const std::vector<NamedSequence>& namedSequences() {
         {"a commit while the dice spin; the next stop is roll 1",
          "roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [3], tick 4 [3], roll, hold 2, roll, "
          "tick 0 [3], box kazoumi, tick 2 [4], roll, roll, roll"},
-        {"the upper boxes with the bonus",
-         "roll, roll [1 1 1 1 1], box un, roll, tick 0 [2], tick 1 [2], tick 2 [2], tick 3 [2], "
-         "tick 4 [2], roll, box deux, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [3], "
-         "tick 4 [3], roll, box trois, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
-         "tick 4 [4], roll, box quatre, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], "
-         "tick 4 [5], roll, box cinq, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
-         "tick 4 [6], roll, box six"},
-        {"the lower boxes",
-         "roll, roll [3 3 3 2 5], box par3, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
-         "tick 4 [1], roll, box par4, roll, tick 0 [2], tick 1 [2], tick 2 [3], tick 3 [3], "
-         "tick 4 [3], roll, box full, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
-         "tick 4 [6], roll, box suit4, roll, tick 0 [2], tick 1 [3], tick 2 [4], tick 3 [5], "
-         "tick 4 [6], roll, box suit5, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
-         "tick 4 [6], roll, box kazoumi, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
-         "tick 4 [5], roll, box chance"},
         {"a whole game at 63 in the upper boxes, then a new one",
          "roll, roll [1 1 1 2 3], box un, roll, tick 0 [2], tick 1 [2], tick 2 [2], tick 3 [1], "
          "tick 4 [3], roll, box deux, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [1], "
