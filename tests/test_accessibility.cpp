@@ -62,14 +62,6 @@ private:
     QStringList m_lines;
 };
 
-QWidget* topLevel(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name))
-            return window;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -170,10 +162,9 @@ private slots:
 
     void helpAndAboutWindowsAreNamed() {
         BoardDriver board;
-        board.triggerMenu("aide");
-        board.triggerMenu("about");
-        for (const char* windowName : {"Form2", "Form3"}) {
-            QWidget* window = topLevel(windowName);
+        const std::pair<const char*, QWidget*> windows[] = {{"help", board.openHelp()},
+                                                            {"about", board.openAbout()}};
+        for (const auto& [windowName, window] : windows) {
             QVERIFY2(window, windowName);
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<ImageBox*>(widget))
@@ -184,8 +175,7 @@ private slots:
 
     void aboutPicturesCanBePressed() {
         BoardDriver board;
-        board.triggerMenu("about");
-        QWidget* about = topLevel("Form3");
+        Form3* about = board.openAbout();
         QVERIFY(about);
         auto* die = about->findChild<ImageBox*>(QStringLiteral("Image1"));
         auto* photo = about->findChild<ImageBox*>(QStringLiteral("Image2"));
