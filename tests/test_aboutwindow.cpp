@@ -122,8 +122,7 @@ private slots:
         QVERIFY(photo->stretches());
     }
 
-    // Each click on the picture that shows swaps the two: the photo after one click, the die after
-    // two.
+    // A click on the picture shown swaps the two: the photo after one click, the die after two.
     void clicksSwapThePictures() {
         QStringList showing;
         for (int click = 0; click < 4; ++click) {

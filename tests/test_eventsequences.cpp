@@ -223,8 +223,7 @@ private slots:
         });
     }
 
-    // The checks are only worth what they catch: a board damaged behind the program's back fails
-    // them.
+    // The checks are worth what they catch: a board damaged behind the program's back fails them.
     void checkerSeesADamagedBoard() {
         QFETCH(Damage, damage);
         EventPlayer player;

@@ -164,11 +164,10 @@ private slots:
         }
     }
 
-    // The script checks click and look at the windows where tests/driver/board.json says (built in
-    // as
-    // :/board.json): each point must fall on the widget it names, each area hold its widgets whole,
-    // each window have the title it gives, and each item be reached by its keys from the menu as a
-    // click on its title opens it (no item active).
+    // The script checks click and look at the windows where tests/driver/board.json (built in as
+    // :/board.json) says: each point must fall on the widget it names, each area hold its widgets
+    // whole, each window have the title it gives, and each item be reached by its keys from the
+    // menu as a click on its title opens it (no item active).
     void scriptChecksFindTheWidgets() {
         QFile file(QStringLiteral(":/board.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
