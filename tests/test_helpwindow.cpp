@@ -101,12 +101,7 @@ private slots:
     void windowFrame() {
         QCOMPARE(help->windowTitle(), QStringLiteral("Aidez-moi!"));
         QCOMPARE(help->size(), QSize(369, 378));
-        QCOMPARE(help->minimumSize(), help->maximumSize());
-        const Qt::WindowFlags flags = help->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!help->windowIcon().isNull());
+        QVERIFY(isFixedWindow(*help));
     }
 
     // The text box takes the focus first, and Tab moves it on to "ok" rather than into the text.

@@ -101,12 +101,7 @@ private slots:
         Form1& window = board.form();
         QCOMPARE(window.windowTitle(), QStringLiteral("Le jeu de kazoumi à Quib !"));
         QCOMPARE(window.centralWidget()->size(), QSize(448, 361));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        const Qt::WindowFlags flags = window.windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(isFixedWindow(window));
     }
 
     // The menu's seven items in order, each as "name|caption|enabled", with a word added for any
