@@ -64,6 +64,15 @@ int countBlobs(const QImage& image, const Pixels& matches) {
     return blobs;
 }
 
+// The colours an image uses.
+std::set<QRgb> coloursOf(const QImage& image) {
+    std::set<QRgb> used;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            used.insert(image.pixel(x, y));
+    return used;
+}
+
 int countPixels(const QImage& image, const Pixels& matches) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -283,10 +292,7 @@ private slots:
         QCOMPARE(icon.format(), QImage::Format_Indexed8);
         QVERIFY(icon.colorCount() <= 16);
 
-        std::set<QRgb> used;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                used.insert(icon.pixel(x, y));
+        const std::set<QRgb> used = coloursOf(icon);
         for (QRgb c : used) {
             QCOMPARE(qAlpha(c), 255);
             QVERIFY2(sixteenColours.count(c),
@@ -314,11 +320,7 @@ private slots:
         const QImage icon = straight(pictures::drawDieIcon(QSize(side, side)));
         QCOMPARE(icon.size(), QSize(side, side));
 
-        std::set<QRgb> used;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                used.insert(icon.pixel(x, y));
-        QVERIFY(used.size() > 16);
+        QVERIFY(coloursOf(icon).size() > 16);
         // The die fills most of the picture and is opaque in its middle.
         QCOMPARE(qAlpha(icon.pixel(side / 2, side / 2)), 255);
         QVERIFY(countPixels(icon, [](QRgb c) { return qAlpha(c) == 255; }) > side * side / 2);
