@@ -44,10 +44,7 @@ int largestDifference(const QImage& a, const QImage& b) {
 
 qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
-QImage grabbed(QWidget* widget) {
-    const QPixmap pixmap = widget->grab();
-    return pixmap.toImage();
-}
+QImage grabbed(QWidget* widget) { return widget->grab().toImage(); }
 
 } // namespace
 
@@ -55,8 +52,7 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every face in turn, on all five dice and scored between turns, is drawn sharp on the middle
-    // die.
+    // Each face in turn, on all five dice and scored between turns, shows sharp on the middle die.
     void diceAreDrawnAtTheScreenResolution() {
         BoardDriver board;
         QCOMPARE(board.form().devicePixelRatioF(), scale());
@@ -67,13 +63,11 @@ private slots:
             QCOMPARE(shown.size(), size);
 
             const QImage sharp = expectedOnGrey(pictures::drawDieFace(face, size));
-            QVERIFY2(
-                largestDifference(shown, sharp) <= 2,
-                qPrintable(
-                    QStringLiteral("face %1: %2").arg(face).arg(largestDifference(shown, sharp))));
+            const int difference = largestDifference(shown, sharp);
+            QVERIFY2(difference <= 2,
+                     qPrintable(QStringLiteral("face %1: %2").arg(face).arg(difference)));
 
-            // A 1x picture blown up differs plainly from it: the comparison above can tell them
-            // apart.
+            // A 1x picture blown up differs plainly: the comparison above can tell them apart.
             const QImage blownUp =
                 expectedOnGrey(pictures::drawDieFace(face, board.die(2)->size())
                                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -89,11 +83,11 @@ private slots:
         // The frame is shown at its natural size; a die sits over its middle, so compare its band.
         const QSize size = frame->size() * scale();
         const QRect band(0, 0, size.width(), size.height() / 8);
-        const QImage shown = grabbed(frame).copy(band);
-        const QImage sharp = expectedOnGrey(pictures::drawDieFrame(size)).copy(band);
-        QCOMPARE(grabbed(frame).size(), size);
-        QVERIFY2(largestDifference(shown, sharp) <= 2,
-                 qPrintable(QString::number(largestDifference(shown, sharp))));
+        const QImage whole = grabbed(frame);
+        QCOMPARE(whole.size(), size);
+        const int difference = largestDifference(
+            whole.copy(band), expectedOnGrey(pictures::drawDieFrame(size)).copy(band));
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
     }
 
     // The board keeps its size in pixels at 96 dots an inch (6720 twips wide), times the scale.
