@@ -166,23 +166,17 @@ private slots:
             {"largest below 1", std::nextafter(1.0f, 0.0f), 5},
             {"smallest positive", std::numeric_limits<float>::denorm_min(), 0},
         };
-        QStringList indices, expected;
-        for (const auto& [name, value, index] : values) {
-            indices << QStringLiteral("%1: index %2").arg(name).arg(faceIndex(value));
-            expected << QStringLiteral("%1: index %2").arg(name).arg(index);
-        }
-        QCOMPARE(indices, expected);
-
+        const QString line = QStringLiteral("%1: index %2, face %3");
         BoardDriver board;
         board.clickRoll();
-        QStringList faces, expectedFaces;
+        QStringList shown, expected;
         for (const auto& [name, value, index] : values) {
             board.script().pushValue(value);
             QVERIFY2(board.tick(0), name);
-            faces << QStringLiteral("%1: face %2").arg(name).arg(board.faceOf(0));
-            expectedFaces << QStringLiteral("%1: face %2").arg(name).arg(index + 1);
+            shown << line.arg(name).arg(faceIndex(value)).arg(board.faceOf(0));
+            expected << line.arg(name).arg(index).arg(index + 1);
         }
-        QCOMPARE(faces, expectedFaces);
+        QCOMPARE(shown, expected);
     }
 
     void systemSourceStaysInRange() {
