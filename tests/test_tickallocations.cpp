@@ -43,9 +43,11 @@ namespace {
 thread_local bool counting = false;
 thread_local long allocations = 0;
 
-inline void noteAllocation() {
+// Counts an allocation made on this thread while counting is on; hands on the memory allocated.
+inline void* noted(void* pointer) {
     if (counting)
         ++allocations;
+    return pointer;
 }
 
 // Counts the allocations made on this thread while it lives.
@@ -72,42 +74,28 @@ void* __libc_valloc(std::size_t size) noexcept;
 void* __libc_pvalloc(std::size_t size) noexcept;
 void __libc_free(void* pointer) noexcept;
 
-void* malloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_malloc(size);
-}
+void* malloc(std::size_t size) noexcept { return noted(__libc_malloc(size)); }
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_calloc(count, size);
+    return noted(__libc_calloc(count, size));
 }
 void* realloc(void* pointer, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_realloc(pointer, size);
+    return noted(__libc_realloc(pointer, size));
 }
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_memalign(alignment, size);
+    return noted(__libc_memalign(alignment, size));
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_memalign(alignment, size);
+    return noted(__libc_memalign(alignment, size));
 }
 int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    void* pointer = __libc_memalign(alignment, size);
+    void* pointer = noted(__libc_memalign(alignment, size));
     if (!pointer)
         return ENOMEM;
     *result = pointer;
     return 0;
 }
-void* valloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_valloc(size);
-}
-void* pvalloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_pvalloc(size);
-}
+void* valloc(std::size_t size) noexcept { return noted(__libc_valloc(size)); }
+void* pvalloc(std::size_t size) noexcept { return noted(__libc_pvalloc(size)); }
 void free(void* pointer) noexcept { __libc_free(pointer); }
 }
 
