@@ -65,172 +65,155 @@ class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() {
+        board = std::make_unique<BoardDriver>();
+        about = board->openAbout();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+    }
 
-    void photoIsABaselineColourJpeg();
-    void photoDecodesInColour();
+    void cleanup() {
+        board.reset();
+        QVERIFY(aboutWindows().isEmpty());
+    }
 
-    void startsWithTheDiePicture();
-    void clicksSwapThePictures();
-    void okKeepsThePhotoShowing();
-    void closeBoxBringsBackTheDie();
-    void oneWindowAfterTwoOpenings();
-    void windowGoesWithTheGame();
+    void photoIsABaselineColourJpeg() {
+#ifdef Q_OS_WIN
+        QSKIP("the Windows build carries the photo as a PNG: its Qt has no JPEG reader");
+#endif
+        QFile file(QString::fromLatin1(pictures::photoResource));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const FrameHeader frame = readFrameHeader(file.readAll());
+        QCOMPARE(frame.marker, 0xC0);
+        QCOMPARE(frame.precision, 8);
+        QCOMPARE(frame.width, 350);
+        QCOMPARE(frame.height, 485);
+        QCOMPARE(frame.components, 3);
+    }
 
-    void noteShape();
-    void noteCannotBeEdited();
-    void captionsFitTheirLabels();
+    void photoDecodesInColour() {
+#ifdef Q_OS_WIN
+        QSKIP("the Windows build carries the photo as a PNG: its Qt has no JPEG reader");
+#endif
+        QImageReader reader(QString::fromLatin1(pictures::photoResource));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage photo = reader.read();
+        QVERIFY2(!photo.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(photo.size(), pictures::photoSize);
+        QCOMPARE(photo.format(), QImage::Format_RGB32);
+        QVERIFY(!photo.allGray());
+
+        // Shown, it is scaled to its box, in colour.
+        const QImage shown = pictures::authorPhoto()->pixmap(QSize(70, 77), 1).toImage();
+        QCOMPARE(shown.size(), QSize(70, 77));
+        QVERIFY(!shown.allGray());
+    }
+
+    void startsWithTheDiePicture() {
+        QVERIFY(!photoShows(about));
+        ImageBox* die = picture(about, "Image1");
+        QCOMPARE(die->size(), QSize(72, 72));
+        QVERIFY(die->stretches());
+        QCOMPARE(die->picture()->naturalSize(), QSize(32, 32));
+        // The photo lies at the same corner as the die picture.
+        ImageBox* photo = picture(about, "Image2");
+        QCOMPARE(photo->pos(), die->pos());
+        QCOMPARE(photo->size(), QSize(70, 77));
+        QVERIFY(photo->stretches());
+    }
+
+    // A click on the picture shown swaps the two: the photo after one click, the die after two.
+    void clicksSwapThePictures() {
+        QStringList showing;
+        for (int click = 0; click < 4; ++click) {
+            board->click(picture(about, photoShows(about) ? "Image2" : "Image1"));
+            showing << QString(picture(about, "Image1")->isVisible() ? "die " : "") +
+                           (picture(about, "Image2")->isVisible() ? "photo" : "");
+        }
+        QCOMPARE(showing, QStringList({"photo", "die ", "photo", "die "}));
+    }
+
+    void okKeepsThePhotoShowing() {
+        board->click(picture(about, "Image1"));
+        board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
+        QVERIFY(about->isHidden());
+        runDeferredDeletes();
+        QVERIFY2(about, "ok must hide the window, not destroy it");
+
+        QCOMPARE(board->openAbout(), about.data());
+        QVERIFY(about->isVisible());
+        QVERIFY(photoShows(about));
+    }
+
+    void closeBoxBringsBackTheDie() {
+        board->click(picture(about, "Image1"));
+        QVERIFY(photoShows(about));
+        QVERIFY(about->close());
+        runDeferredDeletes();
+        QVERIFY(!about);
+
+        Form3* fresh = board->openAbout();
+        QVERIFY(fresh);
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        QVERIFY(!photoShows(fresh));
+    }
+
+    void oneWindowAfterTwoOpenings() {
+        QCOMPARE(board->openAbout(), about.data());
+        QCOMPARE(aboutWindows().size(), 1);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->parentWidget(), nullptr);
+        QCOMPARE(about->windowModality(), Qt::NonModal);
+        QCOMPARE(about->size(), QSize(348, 277));
+    }
+
+    void windowGoesWithTheGame() {
+        board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
+        board.reset();
+        QVERIFY(!about);
+    }
+
+    void noteShape() {
+        const QString text = note(about)->toPlainText();
+        QCOMPARE(text.count(u'\n'), 35);
+        QVERIFY(text.startsWith(u'\n'));
+        QVERIFY(text.endsWith(u'\n'));
+        QVERIFY(!text.endsWith(u"\n\n"));
+        QVERIFY(text.contains(u"2000"));
+    }
+
+    void noteCannotBeEdited() {
+        QPlainTextEdit* text = note(about);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->acceptDrops());
+        const QString before = text->toPlainText();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(text, QStringLiteral("Quib"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QCOMPARE(text->toPlainText(), before);
+    }
+
+    // Every caption wraps inside its label's box and none runs past the bottom.
+    void captionsFitTheirLabels() {
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+            auto* label = about->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(label, name);
+            QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(label->wordWrap(), name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                    .arg(label->text())
+                                    .arg(label->heightForWidth(label->width()))
+                                    .arg(label->height())));
+        }
+    }
 
 private:
     std::unique_ptr<BoardDriver> board;
     QPointer<Form3> about;
 };
-
-void AboutWindowTest::init() {
-    board = std::make_unique<BoardDriver>();
-    about = board->openAbout();
-    QVERIFY(about);
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-}
-
-void AboutWindowTest::cleanup() {
-    board.reset();
-    QVERIFY(aboutWindows().isEmpty());
-}
-
-void AboutWindowTest::photoIsABaselineColourJpeg() {
-#ifdef Q_OS_WIN
-    QSKIP("the Windows build carries the photo as a PNG: its Qt has no JPEG reader");
-#endif
-    QFile file(QString::fromLatin1(pictures::photoResource));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const FrameHeader frame = readFrameHeader(file.readAll());
-    QCOMPARE(frame.marker, 0xC0);
-    QCOMPARE(frame.precision, 8);
-    QCOMPARE(frame.width, 350);
-    QCOMPARE(frame.height, 485);
-    QCOMPARE(frame.components, 3);
-}
-
-void AboutWindowTest::photoDecodesInColour() {
-#ifdef Q_OS_WIN
-    QSKIP("the Windows build carries the photo as a PNG: its Qt has no JPEG reader");
-#endif
-    QImageReader reader(QString::fromLatin1(pictures::photoResource));
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
-    const QImage photo = reader.read();
-    QVERIFY2(!photo.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(photo.size(), pictures::photoSize);
-    QCOMPARE(photo.format(), QImage::Format_RGB32);
-    QVERIFY(!photo.allGray());
-
-    // Shown, it is scaled to its box, in colour.
-    const QImage shown = pictures::authorPhoto()->pixmap(QSize(70, 77), 1).toImage();
-    QCOMPARE(shown.size(), QSize(70, 77));
-    QVERIFY(!shown.allGray());
-}
-
-void AboutWindowTest::startsWithTheDiePicture() {
-    QVERIFY(!photoShows(about));
-    ImageBox* die = picture(about, "Image1");
-    QCOMPARE(die->size(), QSize(72, 72));
-    QVERIFY(die->stretches());
-    QCOMPARE(die->picture()->naturalSize(), QSize(32, 32));
-    // The photo lies at the same corner as the die picture.
-    ImageBox* photo = picture(about, "Image2");
-    QCOMPARE(photo->pos(), die->pos());
-    QCOMPARE(photo->size(), QSize(70, 77));
-    QVERIFY(photo->stretches());
-}
-
-// Each click on the picture that shows swaps the two: the photo after one click, the die after two.
-void AboutWindowTest::clicksSwapThePictures() {
-    QStringList showing;
-    for (int click = 0; click < 4; ++click) {
-        board->click(picture(about, photoShows(about) ? "Image2" : "Image1"));
-        showing << QString(picture(about, "Image1")->isVisible() ? "die " : "") +
-                       (picture(about, "Image2")->isVisible() ? "photo" : "");
-    }
-    QCOMPARE(showing, QStringList({"photo", "die ", "photo", "die "}));
-}
-
-void AboutWindowTest::okKeepsThePhotoShowing() {
-    board->click(picture(about, "Image1"));
-    board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
-    QVERIFY(about->isHidden());
-    runDeferredDeletes();
-    QVERIFY2(about, "ok must hide the window, not destroy it");
-
-    QCOMPARE(board->openAbout(), about.data());
-    QVERIFY(about->isVisible());
-    QVERIFY(photoShows(about));
-}
-
-void AboutWindowTest::closeBoxBringsBackTheDie() {
-    board->click(picture(about, "Image1"));
-    QVERIFY(photoShows(about));
-    QVERIFY(about->close());
-    runDeferredDeletes();
-    QVERIFY(!about);
-
-    Form3* fresh = board->openAbout();
-    QVERIFY(fresh);
-    QVERIFY(QTest::qWaitForWindowExposed(fresh));
-    QVERIFY(!photoShows(fresh));
-}
-
-void AboutWindowTest::oneWindowAfterTwoOpenings() {
-    QCOMPARE(board->openAbout(), about.data());
-    QCOMPARE(aboutWindows().size(), 1);
-    QVERIFY(about->isVisible());
-    QCOMPARE(about->parentWidget(), nullptr);
-    QCOMPARE(about->windowModality(), Qt::NonModal);
-    QCOMPARE(about->size(), QSize(348, 277));
-}
-
-void AboutWindowTest::windowGoesWithTheGame() {
-    board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
-    board.reset();
-    QVERIFY(!about);
-}
-
-void AboutWindowTest::noteShape() {
-    const QString text = note(about)->toPlainText();
-    QCOMPARE(text.count(u'\n'), 35);
-    QVERIFY(text.startsWith(u'\n'));
-    QVERIFY(text.endsWith(u'\n'));
-    QVERIFY(!text.endsWith(u"\n\n"));
-    QVERIFY(text.contains(u"2000"));
-}
-
-void AboutWindowTest::noteCannotBeEdited() {
-    QPlainTextEdit* text = note(about);
-    QVERIFY(text->isReadOnly());
-    QVERIFY(!text->acceptDrops());
-    const QString before = text->toPlainText();
-    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(text, QStringLiteral("Quib"));
-    QTest::keyClick(text, Qt::Key_Return);
-    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(text, Qt::Key_Backspace);
-    QCOMPARE(text->toPlainText(), before);
-}
-
-// Every caption wraps inside its label's box and none runs past the bottom.
-void AboutWindowTest::captionsFitTheirLabels() {
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
-        auto* label = about->findChild<QLabel*>(QLatin1String(name));
-        QVERIFY2(label, name);
-        QVERIFY2(!label->text().isEmpty(), name);
-        QVERIFY2(label->wordWrap(), name);
-        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
-                                .arg(label->text())
-                                .arg(label->heightForWidth(label->width()))
-                                .arg(label->height())));
-    }
-}
 
 QTEST_MAIN(AboutWindowTest)
 #include "test_aboutwindow.moc"

@@ -161,91 +161,86 @@ class EventSequencesTest : public QObject {
 
 private slots:
     void initTestCase() { silenceWindowSystemNotes(); }
-    void randomSequencesKeepTheGameSound();
-    void handWrittenSequences_data();
-    void handWrittenSequences();
-    void checkerSeesADamagedBoard_data();
-    void checkerSeesADamagedBoard();
-};
 
-void EventSequencesTest::randomSequencesKeepTheGameSound() {
-    const qint64 soakSteps = setting("KAZOUMI_SOAK_STEPS", 0);
-    const quint64 firstSeed = static_cast<quint64>(
-        setting("KAZOUMI_SEED", soakSteps > 0 ? QDateTime::currentMSecsSinceEpoch() : 1));
-    const qint64 sequences = setting("KAZOUMI_SEQUENCES", soakSteps > 0 ? 0 : 200);
-    const int steps = static_cast<int>(qMax<qint64>(1, setting("KAZOUMI_STEPS", 500)));
-    const int prefix =
-        static_cast<int>(std::clamp<qint64>(setting("KAZOUMI_PREFIX", steps), 1, steps));
+    void randomSequencesKeepTheGameSound() {
+        const qint64 soakSteps = setting("KAZOUMI_SOAK_STEPS", 0);
+        const quint64 firstSeed = static_cast<quint64>(
+            setting("KAZOUMI_SEED", soakSteps > 0 ? QDateTime::currentMSecsSinceEpoch() : 1));
+        const qint64 sequences = setting("KAZOUMI_SEQUENCES", soakSteps > 0 ? 0 : 200);
+        const int steps = static_cast<int>(qMax<qint64>(1, setting("KAZOUMI_STEPS", 500)));
+        const int prefix =
+            static_cast<int>(std::clamp<qint64>(setting("KAZOUMI_PREFIX", steps), 1, steps));
 
-    Tally tally;
-    QElapsedTimer clock;
-    clock.start();
-    quint64 seed = firstSeed;
-    for (; tally.sequences < sequences || tally.steps < soakSteps; ++seed) {
-        if (auto failure = playSequence(seed, steps, prefix, &tally))
-            QFAIL(qPrintable(report(seed, steps, *failure)));
+        Tally tally;
+        QElapsedTimer clock;
+        clock.start();
+        quint64 seed = firstSeed;
+        for (; tally.sequences < sequences || tally.steps < soakSteps; ++seed) {
+            if (auto failure = playSequence(seed, steps, prefix, &tally))
+                QFAIL(qPrintable(report(seed, steps, *failure)));
+        }
+        qInfo(
+            "%lld sequences of %d steps, seeds %llu to %llu: %lld steps, %lld commits, %lld games "
+            "finished, %lld bonuses, %lld ended by Quitter, in %lld ms",
+            tally.sequences, prefix, firstSeed, seed - 1, tally.steps, tally.commits,
+            tally.gamesFinished, tally.bonuses, tally.endedByQuitter, clock.elapsed());
+        QVERIFY(tally.steps > 0);
     }
-    qInfo("%lld sequences of %d steps, seeds %llu to %llu: %lld steps, %lld commits, %lld games "
-          "finished, %lld bonuses, %lld ended by Quitter, in %lld ms",
-          tally.sequences, prefix, firstSeed, seed - 1, tally.steps, tally.commits,
-          tally.gamesFinished, tally.bonuses, tally.endedByQuitter, clock.elapsed());
-    QVERIFY(tally.steps > 0);
-}
 
-void EventSequencesTest::handWrittenSequences_data() { addSequenceRows(false); }
+    void handWrittenSequences_data() { addSequenceRows(false); }
 
-// Sequences that reach the corners of the rules on purpose; the model and the rules are checked
-// after every step, as in the random sequences.
-void EventSequencesTest::handWrittenSequences() { playSequenceRow(); }
+    // Sequences that reach the corners of the rules on purpose; the model and the rules are checked
+    // after every step, as in the random sequences.
+    void handWrittenSequences() { playSequenceRow(); }
 
-void EventSequencesTest::checkerSeesADamagedBoard_data() {
-    QTest::addColumn<Damage>("damage");
-    QTest::newRow("a score label changed")
-        << Damage([](BoardDriver& b) { b.label("Label3par")->setText(QStringLiteral("16")); });
-    QTest::newRow("a used box freed") << Damage([](BoardDriver& b) {
-        b.button("chance")->setEnabled(true);
-        b.label("Labelchance")->clear();
-    });
-    QTest::newRow("the total off by one")
-        << Damage([](BoardDriver& b) { b.label("Label11")->setText(QStringLiteral("16")); });
-    QTest::newRow("the bonus shown for nothing")
-        << Damage([](BoardDriver& b) { b.label("lblbonus")->show(); });
-    QTest::newRow("a die's Tag without its picture")
-        << Damage([](BoardDriver& b) { b.die(2)->setTag(QStringLiteral("6")); });
-    QTest::newRow("a held die's timer on") << Damage([](BoardDriver& b) {
-        b.hold(1)->blockSignals(true);
-        b.hold(1)->setChecked(true);
-    });
-    QTest::newRow("a spinning die stopped")
-        << Damage([](BoardDriver& b) { b.timer(3)->setInterval(0); });
-    QTest::newRow("a second help window") << Damage([](BoardDriver& b) {
-        b.triggerMenu("aide");
-        (new Form2)->show();
-    });
-    QTest::newRow("the about window shows both pictures") << Damage([](BoardDriver& b) {
-        b.triggerMenu("about");
-        aboutWindows().first()->findChild<ImageBox*>(QStringLiteral("Image2"))->show();
-    });
-}
+    void checkerSeesADamagedBoard_data() {
+        QTest::addColumn<Damage>("damage");
+        QTest::newRow("a score label changed")
+            << Damage([](BoardDriver& b) { b.label("Label3par")->setText(QStringLiteral("16")); });
+        QTest::newRow("a used box freed") << Damage([](BoardDriver& b) {
+            b.button("chance")->setEnabled(true);
+            b.label("Labelchance")->clear();
+        });
+        QTest::newRow("the total off by one")
+            << Damage([](BoardDriver& b) { b.label("Label11")->setText(QStringLiteral("16")); });
+        QTest::newRow("the bonus shown for nothing")
+            << Damage([](BoardDriver& b) { b.label("lblbonus")->show(); });
+        QTest::newRow("a die's Tag without its picture")
+            << Damage([](BoardDriver& b) { b.die(2)->setTag(QStringLiteral("6")); });
+        QTest::newRow("a held die's timer on") << Damage([](BoardDriver& b) {
+            b.hold(1)->blockSignals(true);
+            b.hold(1)->setChecked(true);
+        });
+        QTest::newRow("a spinning die stopped")
+            << Damage([](BoardDriver& b) { b.timer(3)->setInterval(0); });
+        QTest::newRow("a second help window") << Damage([](BoardDriver& b) {
+            b.triggerMenu("aide");
+            (new Form2)->show();
+        });
+        QTest::newRow("the about window shows both pictures") << Damage([](BoardDriver& b) {
+            b.triggerMenu("about");
+            aboutWindows().first()->findChild<ImageBox*>(QStringLiteral("Image2"))->show();
+        });
+    }
 
-// The checks are only worth what they catch: a board damaged behind the program's back fails
-// them.
-void EventSequencesTest::checkerSeesADamagedBoard() {
-    QFETCH(Damage, damage);
-    EventPlayer player;
-    QVERIFY(player.play(stepsFromText(u"roll, tick 0 [4], roll [4 4 4 4], box chance, roll"))
-                .isEmpty());
-    QVERIFY(player.brokenRules().isEmpty());
-    QVERIFY(differences(player.model().state(), player.observe()).isEmpty());
+    // The checks are worth what they catch: a board damaged behind the program's back fails them.
+    void checkerSeesADamagedBoard() {
+        QFETCH(Damage, damage);
+        EventPlayer player;
+        QVERIFY(player.play(stepsFromText(u"roll, tick 0 [4], roll [4 4 4 4], box chance, roll"))
+                    .isEmpty());
+        QVERIFY(player.brokenRules().isEmpty());
+        QVERIFY(differences(player.model().state(), player.observe()).isEmpty());
 
-    damage(player.board());
-    const QStringList seen =
-        player.brokenRules() + differences(player.model().state(), player.observe());
-    QVERIFY(!seen.isEmpty());
-    qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
-    qDeleteAll(helpWindows());
-    qDeleteAll(aboutWindows());
-}
+        damage(player.board());
+        const QStringList seen =
+            player.brokenRules() + differences(player.model().state(), player.observe());
+        QVERIFY(!seen.isEmpty());
+        qInfo("%s", qPrintable(seen.join(QStringLiteral("; "))));
+        qDeleteAll(helpWindows());
+        qDeleteAll(aboutWindows());
+    }
+};
 
 QTEST_MAIN(EventSequencesTest)
 #include "test_eventsequences.moc"

@@ -39,225 +39,199 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() {
+        board = std::make_unique<BoardDriver>();
+        help = board->openHelp();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+    }
 
-    void textMatchesTheRules();
-    void textShape();
-    void blanksEndingLines();
-    void hyphenRules();
-    void everyLineFitsTheBox();
-    void windowFrame();
-    void focusOrder();
+    void cleanup() {
+        board.reset();
+        QVERIFY(helpWindows().isEmpty());
+    }
 
-    void textCannotBeEdited();
-    void dropChangesNothing();
+    // The whole text, what follows the last line break too, line by line: a difference names the
+    // first line that differs (counted from 0).
+    void textMatchesTheRules() {
+        QFile fixture(QFINDTESTDATA("fixtures/helptext.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QCOMPARE(shownLines(help), QString::fromUtf8(fixture.readAll()).split(u'\n'));
+    }
 
-    void oneWindowAfterTwoOpenings();
-    void okHidesAndKeepsScrollPosition();
-    void closeBoxDestroysAndReopensAtTop();
-    void reopenedBeforeTheClosedWindowIsGone();
-    void gameGoesOnWhileHelpIsOpen();
-    void windowGoesWithTheGame();
+    // The comparison reads plain text, where a non-breaking space passes for a blank and a line
+    // separator for a break: the box holds each line as a paragraph, character for character.
+    void textShape() {
+        QStringList paragraphs;
+        for (QTextBlock block = textBox(help)->document()->begin(); block.isValid();
+             block = block.next())
+            paragraphs << block.text();
+        QCOMPARE(paragraphs, shownLines(help));
+    }
+
+    // Some lines end with the blank typed before their break; none with two.
+    void blanksEndingLines() {
+        for (const QString& line : shownLines(help))
+            QVERIFY2(!line.endsWith(u"  "), qPrintable(line));
+    }
+
+    // A rule, a line of hyphens alone, stands between empty lines.
+    void hyphenRules() {
+        const QStringList lines = shownLines(help);
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+            if (!lines[i].isEmpty() && lines[i].count(u'-') == lines[i].size())
+                QVERIFY2(lines[i - 1].isEmpty() && lines[i + 1].isEmpty(),
+                         qPrintable(QStringLiteral("the rule on line %1").arg(i + 1)));
+    }
+
+    // Lines wrap at the box's width, even the rules, which have no blank to break at: nothing is
+    // ever hidden past the right edge.
+    void everyLineFitsTheBox() {
+        QPlainTextEdit* text = textBox(help);
+        const qreal width = text->viewport()->width();
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                QVERIFY2(layout->lineAt(i).naturalTextWidth() <= width, qPrintable(block.text()));
+        }
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+    }
+
+    void windowFrame() {
+        QCOMPARE(help->windowTitle(), QStringLiteral("Aidez-moi!"));
+        QCOMPARE(help->size(), QSize(369, 378));
+        QVERIFY(isFixedWindow(*help));
+    }
+
+    // The text box takes the focus first, and Tab moves it on to "ok" rather than into the text.
+    void focusOrder() {
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(QApplication::focusWidget(), textBox(help));
+        QTest::keyClick(textBox(help), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
+    // With everything selected, any edit that a key got through would replace the whole text; a
+    // paste follows each key. Lists the keys after which the text had changed.
+    void textCannotBeEdited() {
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {"letter", Qt::Key_X, {}},
+            {"blank", Qt::Key_Space, {}},
+            {"return", Qt::Key_Return, {}},
+            {"tab", Qt::Key_Tab, {}},
+            {"backspace", Qt::Key_Backspace, {}},
+            {"delete", Qt::Key_Delete, {}},
+            {"paste", Qt::Key_V, Qt::ControlModifier},
+            {"paste with insert", Qt::Key_Insert, Qt::ShiftModifier},
+            {"cut", Qt::Key_X, Qt::ControlModifier},
+            {"undo", Qt::Key_Z, Qt::ControlModifier},
+        };
+        QPlainTextEdit* text = textBox(help);
+        const QString before = text->toPlainText();
+        QGuiApplication::clipboard()->setText(QStringLiteral("collé"));
+        QStringList editedBy;
+        for (const auto& [name, key, modifiers] : keys) {
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY2(text->textCursor().hasSelection(), name);
+            QTest::keyClick(text, key, modifiers);
+            text->paste();
+            if (text->toPlainText() != before || text->document()->isModified())
+                editedBy << QLatin1String(name);
+        }
+        QCOMPARE(editedBy.join(QStringLiteral(", ")), QString());
+    }
+
+    void dropChangesNothing() {
+        QPlainTextEdit* text = textBox(help);
+        const QString before = text->toPlainText();
+        QVERIFY(!text->acceptDrops());
+        QVERIFY(!text->viewport()->acceptDrops());
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("déposé"));
+        const QPoint middle = text->viewport()->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(text->viewport(), &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(text->viewport(), &drop);
+        QCOMPARE(text->toPlainText(), before);
+    }
+
+    void oneWindowAfterTwoOpenings() {
+        QCOMPARE(board->openHelp(), help.data());
+        QCOMPARE(helpWindows().size(), 1);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->parentWidget(), nullptr);
+        QCOMPARE(help->windowModality(), Qt::NonModal);
+    }
+
+    void okHidesAndKeepsScrollPosition() {
+        const int scrolled = scrollDown(textBox(help));
+        QVERIFY(scrolled > 0);
+        board->click(help->findChild<QPushButton*>(QStringLiteral("Command1")));
+        QVERIFY(help->isHidden());
+        runDeferredDeletes();
+        QVERIFY2(help, "ok must hide the window, not destroy it");
+
+        QCOMPARE(board->openHelp(), help.data());
+        QVERIFY(help->isVisible());
+        QCOMPARE(textBox(help)->verticalScrollBar()->value(), scrolled);
+    }
+
+    void closeBoxDestroysAndReopensAtTop() {
+        QVERIFY(scrollDown(textBox(help)) > 0);
+        QVERIFY(help->close());
+        runDeferredDeletes();
+        QVERIFY(!help);
+        QVERIFY(helpWindows().isEmpty());
+
+        Form2* fresh = board->openHelp();
+        QVERIFY(fresh);
+        QVERIFY(QTest::qWaitForWindowExposed(fresh));
+        QCOMPARE(textBox(fresh)->verticalScrollBar()->value(), 0);
+        QCOMPARE(textBox(fresh)->toPlainText().count(u'\n'), 65);
+    }
+
+    void reopenedBeforeTheClosedWindowIsGone() {
+        // Closed by its close box, the window is deleted only when the event loop comes round;
+        // asked for again before that, a fresh window must show, not the one about to go.
+        QVERIFY(scrollDown(textBox(help)) > 0);
+        QVERIFY(help->close());
+        Form2* fresh = board->openHelp();
+        runDeferredDeletes();
+        QVERIFY(fresh);
+        QCOMPARE(helpWindows().size(), 1);
+        QCOMPARE(helpWindows().first(), fresh);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(textBox(fresh)->verticalScrollBar()->value(), 0);
+    }
+
+    void gameGoesOnWhileHelpIsOpen() {
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        board->roll({2, 3, 4, 5, 6});
+        QCOMPARE(board->faces(), QList<int>({2, 3, 4, 5, 6}));
+        QCOMPARE(board->rolls(), 1);
+        board->clickHold(0);
+        QVERIFY(board->hold(0)->isChecked());
+        QVERIFY(help->isVisible());
+    }
+
+    void windowGoesWithTheGame() {
+        board->click(help->findChild<QPushButton*>(QStringLiteral("Command1")));
+        board.reset();
+        QVERIFY(!help);
+    }
 
 private:
     std::unique_ptr<BoardDriver> board;
     QPointer<Form2> help;
 };
-
-void HelpWindowTest::init() {
-    board = std::make_unique<BoardDriver>();
-    help = board->openHelp();
-    QVERIFY(help);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-}
-
-void HelpWindowTest::cleanup() {
-    board.reset();
-    QVERIFY(helpWindows().isEmpty());
-}
-
-// The whole text, what follows the last line break too, line by line: a difference names the
-// first line that differs (counted from 0).
-void HelpWindowTest::textMatchesTheRules() {
-    QFile fixture(QFINDTESTDATA("fixtures/helptext.txt"));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    QCOMPARE(shownLines(help), QString::fromUtf8(fixture.readAll()).split(u'\n'));
-}
-
-// The comparison reads plain text, where a non-breaking space passes for a blank and a line
-// separator for a break: the box holds each line as a paragraph, character for character.
-void HelpWindowTest::textShape() {
-    QStringList paragraphs;
-    for (QTextBlock block = textBox(help)->document()->begin(); block.isValid();
-         block = block.next())
-        paragraphs << block.text();
-    QCOMPARE(paragraphs, shownLines(help));
-}
-
-// Some lines end with the blank typed before their break; none with two.
-void HelpWindowTest::blanksEndingLines() {
-    for (const QString& line : shownLines(help))
-        QVERIFY2(!line.endsWith(u"  "), qPrintable(line));
-}
-
-// A rule, a line of hyphens alone, stands between empty lines.
-void HelpWindowTest::hyphenRules() {
-    const QStringList lines = shownLines(help);
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-        if (!lines[i].isEmpty() && lines[i].count(u'-') == lines[i].size())
-            QVERIFY2(lines[i - 1].isEmpty() && lines[i + 1].isEmpty(),
-                     qPrintable(QStringLiteral("the rule on line %1").arg(i + 1)));
-}
-
-// Lines wrap at the box's width, even the rules, which have no blank to break at: nothing is
-// ever hidden past the right edge.
-void HelpWindowTest::everyLineFitsTheBox() {
-    QPlainTextEdit* text = textBox(help);
-    const qreal width = text->viewport()->width();
-    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
-        QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            QVERIFY2(layout->lineAt(i).naturalTextWidth() <= width, qPrintable(block.text()));
-    }
-    QVERIFY(text->verticalScrollBar()->maximum() > 0);
-}
-
-void HelpWindowTest::windowFrame() {
-    QCOMPARE(help->windowTitle(), QStringLiteral("Aidez-moi!"));
-    QCOMPARE(help->size(), QSize(369, 378));
-    QCOMPARE(help->minimumSize(), help->maximumSize());
-    const Qt::WindowFlags flags = help->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!help->windowIcon().isNull());
-}
-
-// The text box takes the focus first, and Tab moves it on to "ok" rather than into the text.
-void HelpWindowTest::focusOrder() {
-    help->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(help));
-    QCOMPARE(QApplication::focusWidget(), textBox(help));
-    QTest::keyClick(textBox(help), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-}
-
-// With everything selected, any edit that a key got through would replace the whole text; a paste
-// follows each key. Lists the keys after which the text had changed.
-void HelpWindowTest::textCannotBeEdited() {
-    const struct {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {
-        {"letter", Qt::Key_X, {}},
-        {"blank", Qt::Key_Space, {}},
-        {"return", Qt::Key_Return, {}},
-        {"tab", Qt::Key_Tab, {}},
-        {"backspace", Qt::Key_Backspace, {}},
-        {"delete", Qt::Key_Delete, {}},
-        {"paste", Qt::Key_V, Qt::ControlModifier},
-        {"paste with insert", Qt::Key_Insert, Qt::ShiftModifier},
-        {"cut", Qt::Key_X, Qt::ControlModifier},
-        {"undo", Qt::Key_Z, Qt::ControlModifier},
-    };
-    QPlainTextEdit* text = textBox(help);
-    const QString before = text->toPlainText();
-    QGuiApplication::clipboard()->setText(QStringLiteral("collé"));
-    QStringList editedBy;
-    for (const auto& [name, key, modifiers] : keys) {
-        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY2(text->textCursor().hasSelection(), name);
-        QTest::keyClick(text, key, modifiers);
-        text->paste();
-        if (text->toPlainText() != before || text->document()->isModified())
-            editedBy << QLatin1String(name);
-    }
-    QCOMPARE(editedBy.join(QStringLiteral(", ")), QString());
-}
-
-void HelpWindowTest::dropChangesNothing() {
-    QPlainTextEdit* text = textBox(help);
-    const QString before = text->toPlainText();
-    QVERIFY(!text->acceptDrops());
-    QVERIFY(!text->viewport()->acceptDrops());
-    QMimeData dropped;
-    dropped.setText(QStringLiteral("déposé"));
-    const QPoint middle = text->viewport()->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(text->viewport(), &enter);
-    QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(text->viewport(), &drop);
-    QCOMPARE(text->toPlainText(), before);
-}
-
-void HelpWindowTest::oneWindowAfterTwoOpenings() {
-    QCOMPARE(board->openHelp(), help.data());
-    QCOMPARE(helpWindows().size(), 1);
-    QVERIFY(help->isVisible());
-    QVERIFY(help->isWindow());
-    QCOMPARE(help->parentWidget(), nullptr);
-    QCOMPARE(help->windowModality(), Qt::NonModal);
-}
-
-void HelpWindowTest::okHidesAndKeepsScrollPosition() {
-    const int scrolled = scrollDown(textBox(help));
-    QVERIFY(scrolled > 0);
-    board->click(help->findChild<QPushButton*>(QStringLiteral("Command1")));
-    QVERIFY(help->isHidden());
-    runDeferredDeletes();
-    QVERIFY2(help, "ok must hide the window, not destroy it");
-
-    QCOMPARE(board->openHelp(), help.data());
-    QVERIFY(help->isVisible());
-    QCOMPARE(textBox(help)->verticalScrollBar()->value(), scrolled);
-}
-
-void HelpWindowTest::closeBoxDestroysAndReopensAtTop() {
-    QVERIFY(scrollDown(textBox(help)) > 0);
-    QVERIFY(help->close());
-    runDeferredDeletes();
-    QVERIFY(!help);
-    QVERIFY(helpWindows().isEmpty());
-
-    Form2* fresh = board->openHelp();
-    QVERIFY(fresh);
-    QVERIFY(QTest::qWaitForWindowExposed(fresh));
-    QCOMPARE(textBox(fresh)->verticalScrollBar()->value(), 0);
-    QCOMPARE(textBox(fresh)->toPlainText().count(u'\n'), 65);
-}
-
-void HelpWindowTest::reopenedBeforeTheClosedWindowIsGone() {
-    // Closed by its close box, the window is deleted only when the event loop comes round; asked
-    // for again before that, a fresh window must show, not the one about to go.
-    QVERIFY(scrollDown(textBox(help)) > 0);
-    QVERIFY(help->close());
-    Form2* fresh = board->openHelp();
-    runDeferredDeletes();
-    QVERIFY(fresh);
-    QCOMPARE(helpWindows().size(), 1);
-    QCOMPARE(helpWindows().first(), fresh);
-    QVERIFY(fresh->isVisible());
-    QCOMPARE(textBox(fresh)->verticalScrollBar()->value(), 0);
-}
-
-void HelpWindowTest::gameGoesOnWhileHelpIsOpen() {
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    board->roll({2, 3, 4, 5, 6});
-    QCOMPARE(board->faces(), QList<int>({2, 3, 4, 5, 6}));
-    QCOMPARE(board->rolls(), 1);
-    board->clickHold(0);
-    QVERIFY(board->hold(0)->isChecked());
-    QVERIFY(help->isVisible());
-}
-
-void HelpWindowTest::windowGoesWithTheGame() {
-    board->click(help->findChild<QPushButton*>(QStringLiteral("Command1")));
-    board.reset();
-    QVERIFY(!help);
-}
 
 QTEST_MAIN(HelpWindowTest)
 #include "test_helpwindow.moc"

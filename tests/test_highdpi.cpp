@@ -44,10 +44,7 @@ int largestDifference(const QImage& a, const QImage& b) {
 
 qreal scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
-QImage grabbed(QWidget* widget) {
-    const QPixmap pixmap = widget->grab();
-    return pixmap.toImage();
-}
+QImage grabbed(QWidget* widget) { return widget->grab().toImage(); }
 
 } // namespace
 
@@ -55,55 +52,51 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void diceAreDrawnAtTheScreenResolution();
-    void framesAreDrawnAtTheScreenResolution();
-    void windowIsTheBoardTimesTheScale();
-};
+    // Each face in turn, on all five dice and scored between turns, shows sharp on the middle die.
+    void diceAreDrawnAtTheScreenResolution() {
+        BoardDriver board;
+        QCOMPARE(board.form().devicePixelRatioF(), scale());
+        const QSize size = board.die(2)->size() * scale();
+        for (int face = 1; face <= gamenumbers::faceCount; ++face) {
+            board.roll({face, face, face, face, face});
+            const QImage shown = grabbed(board.die(2));
+            QCOMPARE(shown.size(), size);
 
-// Every face in turn, on all five dice and scored between turns, is drawn sharp on the middle die.
-void HighDpiTest::diceAreDrawnAtTheScreenResolution() {
-    BoardDriver board;
-    QCOMPARE(board.form().devicePixelRatioF(), scale());
-    const QSize size = board.die(2)->size() * scale();
-    for (int face = 1; face <= gamenumbers::faceCount; ++face) {
-        board.roll({face, face, face, face, face});
-        const QImage shown = grabbed(board.die(2));
-        QCOMPARE(shown.size(), size);
+            const QImage sharp = expectedOnGrey(pictures::drawDieFace(face, size));
+            const int difference = largestDifference(shown, sharp);
+            QVERIFY2(difference <= 2,
+                     qPrintable(QStringLiteral("face %1: %2").arg(face).arg(difference)));
 
-        const QImage sharp = expectedOnGrey(pictures::drawDieFace(face, size));
-        QVERIFY2(largestDifference(shown, sharp) <= 2,
-                 qPrintable(
-                     QStringLiteral("face %1: %2").arg(face).arg(largestDifference(shown, sharp))));
-
-        // A 1x picture blown up differs plainly from it: the comparison above can tell them apart.
-        const QImage blownUp =
-            expectedOnGrey(pictures::drawDieFace(face, board.die(2)->size())
-                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        QVERIFY2(largestDifference(blownUp, sharp) > 40, qPrintable(QString::number(face)));
-        board.clickBox(BoardDriver::sheetBoxes()[face - 1].button);
+            // A 1x picture blown up differs plainly: the comparison above can tell them apart.
+            const QImage blownUp =
+                expectedOnGrey(pictures::drawDieFace(face, board.die(2)->size())
+                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QVERIFY2(largestDifference(blownUp, sharp) > 40, qPrintable(QString::number(face)));
+            board.clickBox(BoardDriver::sheetBoxes()[face - 1].button);
+        }
     }
-}
 
-void HighDpiTest::framesAreDrawnAtTheScreenResolution() {
-    BoardDriver board;
-    auto* frame = board.form().findChild<ImageBox*>(QStringLiteral("Image1(0)"));
-    QVERIFY(frame);
-    // The frame is shown at its natural size; a die sits over its middle, so compare its band.
-    const QSize size = frame->size() * scale();
-    const QRect band(0, 0, size.width(), size.height() / 8);
-    const QImage shown = grabbed(frame).copy(band);
-    const QImage sharp = expectedOnGrey(pictures::drawDieFrame(size)).copy(band);
-    QCOMPARE(grabbed(frame).size(), size);
-    QVERIFY2(largestDifference(shown, sharp) <= 2,
-             qPrintable(QString::number(largestDifference(shown, sharp))));
-}
+    void framesAreDrawnAtTheScreenResolution() {
+        BoardDriver board;
+        auto* frame = board.form().findChild<ImageBox*>(QStringLiteral("Image1(0)"));
+        QVERIFY(frame);
+        // The frame is shown at its natural size; a die sits over its middle, so compare its band.
+        const QSize size = frame->size() * scale();
+        const QRect band(0, 0, size.width(), size.height() / 8);
+        const QImage whole = grabbed(frame);
+        QCOMPARE(whole.size(), size);
+        const int difference = largestDifference(
+            whole.copy(band), expectedOnGrey(pictures::drawDieFrame(size)).copy(band));
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+    }
 
-// The board keeps its size in pixels at 96 dots an inch (6720 twips wide), times the scale.
-void HighDpiTest::windowIsTheBoardTimesTheScale() {
-    BoardDriver board;
-    QCOMPARE(board.form().width(), 448);
-    QCOMPARE(grabbed(&board.form()).size(), board.form().size() * scale());
-}
+    // The board keeps its size in pixels at 96 dots an inch (6720 twips wide), times the scale.
+    void windowIsTheBoardTimesTheScale() {
+        BoardDriver board;
+        QCOMPARE(board.form().width(), 448);
+        QCOMPARE(grabbed(&board.form()).size(), board.form().size() * scale());
+    }
+};
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))

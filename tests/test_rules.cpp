@@ -148,87 +148,83 @@ class RulesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void agreesWithReferenceOnEveryThrow_data();
-    void agreesWithReferenceOnEveryThrow();
-    void figuresOverAllThrows();
-    void examples();
-};
-
-void RulesTest::agreesWithReferenceOnEveryThrow_data() {
-    QTest::addColumn<int>("lowest");
-    QTest::newRow("thrown dice (7776)") << 1;
-    QTest::newRow("some never thrown (16807)") << 0;
-}
-
-void RulesTest::agreesWithReferenceOnEveryThrow() {
-    QFETCH(int, lowest);
-    int checked = 0;
-    forEachThrow(lowest, [&](const Dice& dice) {
-        for (const Rule& rule : allRules()) {
-            const int got = rule.score(dice);
-            const int want = rule.reference(dice);
-            if (got != want && !QTest::currentTestFailed())
-                QFAIL(qPrintable(QStringLiteral("%1 on %2: %3, expected %4")
-                                     .arg(rule.name, diceName(dice))
-                                     .arg(got)
-                                     .arg(want)));
-        }
-        ++checked;
-    });
-    qInfo("%d throws checked against the reference rules", checked);
-}
-
-// Counts over the 7,776 throws, by hand. Three or more of a kind: exactly three of face a in
-// C(5,3) = 10 places with the other two dice free among the 5 other faces, 6 * 10 * 25 = 1500;
-// exactly four, 6 * 5 * 5 = 150; five, 6: 1656 in all. Summing the dice: exactly three gives
-// 10 * sum over a of (75a + 10(21 - a)) = 26250, exactly four 5 * sum of (20a + 21 - a) = 2625,
-// five 105. A full house: 6 faces for the three, 5 for the pair, 10 places: 300. An upper box f
-// sees face f on 7776 - 5^5 = 4651 throws, and f on 5/6 of a die per throw: f * 6480 in all.
-// Chance averages 17.5: 136080.
-void RulesTest::figuresOverAllThrows() {
-    const std::vector<Rule>& rules = allRules();
-    std::vector<int> met(rules.size()), total(rules.size());
-    forEachThrow(1, [&](const Dice& dice) {
-        for (std::size_t r = 0; r < rules.size(); ++r) {
-            const int score = rules[r].score(dice);
-            met[r] += score > 0;
-            total[r] += score;
-        }
-    });
-    auto figures = [](const char* rule, int throwsMet, int scoreTotal) {
-        return QStringLiteral("\"%1\": met by %2 of 7776 throws, scores totalling %3")
-            .arg(QLatin1String(rule))
-            .arg(throwsMet)
-            .arg(scoreTotal);
-    };
-    QStringList counted, expected;
-    for (std::size_t r = 0; r < rules.size(); ++r)
-        counted << figures(rules[r].name, met[r], total[r]);
-    qInfo("%s", qPrintable(counted.join(u'\n')));
-    for (int face = 1; face <= gamenumbers::faceCount; ++face)
-        expected << figures(QByteArray::number(face).constData(), 4651, face * 6480);
-    expected << figures("3 pareils", 1656, 28980) << figures("4 pareils", 156, 2730)
-             << figures("Full", 300, 300 * gamenumbers::fullHouseScore)
-             << figures("Suite (4)", 1200, 1200 * gamenumbers::smallStraightScore)
-             << figures("Suite (5)", 240, 240 * gamenumbers::largeStraightScore)
-             << figures("KAZOUMI!", 6, 6 * gamenumbers::fiveOfAKindScore)
-             << figures("Chance", 7776, 136080);
-    QCOMPARE(counted, expected);
-}
-
-void RulesTest::examples() {
-    // One line per box and throw: a difference names the first that scores otherwise.
-    QStringList scored, expected;
-    for (const auto& [rules, dice, scores] : ruleBookExamples) {
-        QCOMPARE(scores.size(), rules.size());
-        for (qsizetype i = 0; i < rules.size(); ++i) {
-            const QString example = QString::fromLatin1(rules[i] + " on " + diceName(dice) + ": ");
-            scored << example + QString::number(ruleNamed(rules[i]).score(dice));
-            expected << example + QString::number(scores[i]);
-        }
+    void agreesWithReferenceOnEveryThrow_data() {
+        QTest::addColumn<int>("lowest");
+        QTest::newRow("thrown dice (7776)") << 1;
+        QTest::newRow("some never thrown (16807)") << 0;
     }
-    QCOMPARE(scored, expected);
-}
+
+    void agreesWithReferenceOnEveryThrow() {
+        QFETCH(int, lowest);
+        int checked = 0;
+        forEachThrow(lowest, [&](const Dice& dice) {
+            for (const Rule& rule : allRules()) {
+                const int got = rule.score(dice);
+                const int want = rule.reference(dice);
+                if (got != want && !QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("%1 on %2: %3, expected %4")
+                                         .arg(rule.name, diceName(dice))
+                                         .arg(got)
+                                         .arg(want)));
+            }
+            ++checked;
+        });
+        qInfo("%d throws checked against the reference rules", checked);
+    }
+
+    // Counts over the 7,776 throws, by hand. Three or more of a kind: exactly three of face a in
+    // C(5,3) = 10 places with the other two dice free among the 5 other faces, 6 * 10 * 25 = 1500;
+    // exactly four, 6 * 5 * 5 = 150; five, 6: 1656 in all. Summing the dice: exactly three gives
+    // 10 * sum over a of (75a + 10(21 - a)) = 26250, exactly four 5 * sum of (20a + 21 - a) = 2625,
+    // five 105. A full house: 6 faces for the three, 5 for the pair, 10 places: 300. An upper box f
+    // sees face f on 7776 - 5^5 = 4651 throws, and f on 5/6 of a die per throw: f * 6480 in all.
+    // Chance averages 17.5: 136080.
+    void figuresOverAllThrows() {
+        const std::vector<Rule>& rules = allRules();
+        std::vector<int> met(rules.size()), total(rules.size());
+        forEachThrow(1, [&](const Dice& dice) {
+            for (std::size_t r = 0; r < rules.size(); ++r) {
+                const int score = rules[r].score(dice);
+                met[r] += score > 0;
+                total[r] += score;
+            }
+        });
+        auto figures = [](const char* rule, int throwsMet, int scoreTotal) {
+            return QStringLiteral("\"%1\": met by %2 of 7776 throws, scores totalling %3")
+                .arg(QLatin1String(rule))
+                .arg(throwsMet)
+                .arg(scoreTotal);
+        };
+        QStringList counted, expected;
+        for (std::size_t r = 0; r < rules.size(); ++r)
+            counted << figures(rules[r].name, met[r], total[r]);
+        qInfo("%s", qPrintable(counted.join(u'\n')));
+        for (int face = 1; face <= gamenumbers::faceCount; ++face)
+            expected << figures(QByteArray::number(face).constData(), 4651, face * 6480);
+        expected << figures("3 pareils", 1656, 28980) << figures("4 pareils", 156, 2730)
+                 << figures("Full", 300, 300 * gamenumbers::fullHouseScore)
+                 << figures("Suite (4)", 1200, 1200 * gamenumbers::smallStraightScore)
+                 << figures("Suite (5)", 240, 240 * gamenumbers::largeStraightScore)
+                 << figures("KAZOUMI!", 6, 6 * gamenumbers::fiveOfAKindScore)
+                 << figures("Chance", 7776, 136080);
+        QCOMPARE(counted, expected);
+    }
+
+    void examples() {
+        // One line per box and throw: a difference names the first that scores otherwise.
+        QStringList scored, expected;
+        for (const auto& [rules, dice, scores] : ruleBookExamples) {
+            QCOMPARE(scores.size(), rules.size());
+            for (qsizetype i = 0; i < rules.size(); ++i) {
+                const QString example =
+                    QString::fromLatin1(rules[i] + " on " + diceName(dice) + ": ");
+                scored << example + QString::number(ruleNamed(rules[i]).score(dice));
+                expected << example + QString::number(scores[i]);
+            }
+        }
+        QCOMPARE(scored, expected);
+    }
+};
 
 QTEST_APPLESS_MAIN(RulesTest)
 #include "test_rules.moc"

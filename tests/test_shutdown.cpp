@@ -89,33 +89,30 @@ class ShutdownTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void endsWithStatusZero_data();
-    void endsWithStatusZero();
+    void endsWithStatusZero_data() { addSequenceRows(true); }
+
+    void endsWithStatusZero() {
+        QFETCH(QString, steps);
+        const auto [ticked, spun] = ticksIn(stepsFromText(steps));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), steps});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+        QVERIFY2(child.exitCode() == 0,
+                 qPrintable(QStringLiteral("status %1\n%2").arg(child.exitCode()).arg(errors)));
+
+        for (const QString& line : errors.split(u'\n'))
+            QVERIFY2(isExpectedNote(line), qPrintable(line));
+        const QString ticks = output.section(QStringLiteral("ticks "), 1).trimmed();
+        QVERIFY2(!ticks.isEmpty(), qPrintable(output));
+        if (ticked)
+            QVERIFY2(ticks.toInt() > 0, "the dice never spun");
+        else if (!spun)
+            QCOMPARE(ticks.toInt(), 0);
+    }
 };
-
-void ShutdownTest::endsWithStatusZero_data() { addSequenceRows(true); }
-
-void ShutdownTest::endsWithStatusZero() {
-    QFETCH(QString, steps);
-    const auto [ticked, spun] = ticksIn(stepsFromText(steps));
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), steps});
-    QVERIFY(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(errors));
-    QVERIFY2(child.exitCode() == 0,
-             qPrintable(QStringLiteral("status %1\n%2").arg(child.exitCode()).arg(errors)));
-
-    for (const QString& line : errors.split(u'\n'))
-        QVERIFY2(isExpectedNote(line), qPrintable(line));
-    const QString ticks = output.section(QStringLiteral("ticks "), 1).trimmed();
-    QVERIFY2(!ticks.isEmpty(), qPrintable(output));
-    if (ticked)
-        QVERIFY2(ticks.toInt() > 0, "the dice never spun");
-    else if (!spun)
-        QCOMPARE(ticks.toInt(), 0);
-}
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--play") == 0)

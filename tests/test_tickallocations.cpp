@@ -43,9 +43,11 @@ namespace {
 thread_local bool counting = false;
 thread_local long allocations = 0;
 
-inline void noteAllocation() {
+// Counts an allocation made on this thread while counting is on; hands on the memory allocated.
+inline void* noted(void* pointer) {
     if (counting)
         ++allocations;
+    return pointer;
 }
 
 // Counts the allocations made on this thread while it lives.
@@ -72,42 +74,28 @@ void* __libc_valloc(std::size_t size) noexcept;
 void* __libc_pvalloc(std::size_t size) noexcept;
 void __libc_free(void* pointer) noexcept;
 
-void* malloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_malloc(size);
-}
+void* malloc(std::size_t size) noexcept { return noted(__libc_malloc(size)); }
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_calloc(count, size);
+    return noted(__libc_calloc(count, size));
 }
 void* realloc(void* pointer, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_realloc(pointer, size);
+    return noted(__libc_realloc(pointer, size));
 }
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_memalign(alignment, size);
+    return noted(__libc_memalign(alignment, size));
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_memalign(alignment, size);
+    return noted(__libc_memalign(alignment, size));
 }
 int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept {
-    noteAllocation();
-    void* pointer = __libc_memalign(alignment, size);
+    void* pointer = noted(__libc_memalign(alignment, size));
     if (!pointer)
         return ENOMEM;
     *result = pointer;
     return 0;
 }
-void* valloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_valloc(size);
-}
-void* pvalloc(std::size_t size) noexcept {
-    noteAllocation();
-    return __libc_pvalloc(size);
-}
+void* valloc(std::size_t size) noexcept { return noted(__libc_valloc(size)); }
+void* pvalloc(std::size_t size) noexcept { return noted(__libc_pvalloc(size)); }
 void free(void* pointer) noexcept { __libc_free(pointer); }
 }
 
@@ -232,76 +220,71 @@ class TickAllocationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void ticksAllocateNothing_data();
-    void ticksAllocateNothing();
-    void repaintSchedulingIsQtsOwn();
-};
-
-void TickAllocationsTest::initTestCase() {
-    if (!KAZOUMI_COUNTING_ALLOCATOR)
-        QSKIP("allocation counts need the C library's allocator, not a sanitizer's");
-    // The counter must see what it is meant to see: Qt's strings and the program's new.
-    AllocationCount count;
-    const QString built = QString::number(123456789);
-    QCOMPARE(count.value(), 1L);
-    int* volatile made = new int(1); // volatile: the pair must not be optimised away
-    delete made;
-    QCOMPARE(count.value(), 2L);
-}
-
-void TickAllocationsTest::ticksAllocateNothing_data() {
-    QTest::addColumn<bool>("updatesEnabled");
-    // With updates off, a tick runs only the program's code. With a repaint already pending for
-    // every die, update() only has to see that: no new event, no new region.
-    QTest::newRow("updates off") << false;
-    QTest::newRow("repaint pending") << true;
-}
-
-void TickAllocationsTest::ticksAllocateNothing() {
-    QFETCH(bool, updatesEnabled);
-    SpinningBoard spinning;
-    QVERIFY(spinning.ready());
-    // Warm-up: some frames, so that whatever Qt makes once is made; the last round leaves a
-    // repaint pending for every die.
-    countFrames(20, [&] { spinning.round(); });
-    spinning.round();
-    spinning.board().setUpdatesEnabled(updatesEnabled);
-
-    long made = 0;
-    {
+    void initTestCase() {
+        if (!KAZOUMI_COUNTING_ALLOCATOR)
+            QSKIP("allocation counts need the C library's allocator, not a sanitizer's");
+        // The counter must see what it is meant to see: Qt's strings and the program's new.
         AllocationCount count;
-        for (int n = 0; n < framesMeasured; ++n)
-            spinning.round();
-        made = count.value();
+        const QString built = QString::number(123456789);
+        QCOMPARE(count.value(), 1L);
+        int* volatile made = new int(1); // volatile: the pair must not be optimised away
+        delete made;
+        QCOMPARE(count.value(), 2L);
     }
-    spinning.board().setUpdatesEnabled(true);
-    QCOMPARE(made, 0L);
-}
 
-void TickAllocationsTest::repaintSchedulingIsQtsOwn() {
-    SpinningBoard spinning;
-    QVERIFY(spinning.ready());
-    countFrames(20, [&] { spinning.round(); });
-    const FrameAllocations game = countFrames(framesMeasured, [&] { spinning.round(); });
+    void ticksAllocateNothing_data() {
+        QTest::addColumn<bool>("updatesEnabled");
+        // With updates off, a tick runs only the program's code. With a repaint already pending for
+        // every die, update() only has to see that: no new event, no new region.
+        QTest::newRow("updates off") << false;
+        QTest::newRow("repaint pending") << true;
+    }
 
-    // The same five updates a frame on a bare window.
-    BareWindow bare;
-    QVERIFY(showExposed(bare));
-    const auto bareRound = [&] {
-        for (QWidget* child : bare.children)
-            child->update();
-    };
-    countFrames(20, bareRound);
-    const FrameAllocations floor = countFrames(framesMeasured, bareRound);
+    void ticksAllocateNothing() {
+        QFETCH(bool, updatesEnabled);
+        SpinningBoard spinning;
+        QVERIFY(spinning.ready());
+        // Warm-up: some frames, so that whatever Qt makes once is made; the last round leaves a
+        // repaint pending for every die.
+        countFrames(20, [&] { spinning.round(); });
+        spinning.round();
+        spinning.board().setUpdatesEnabled(updatesEnabled);
 
-    qInfo("Qt's repaint scheduling: %.2f allocations per tick (bare widgets: %.2f)",
-          double(game.scheduling) / ticksMeasured, double(floor.scheduling) / ticksMeasured);
-    qInfo("Qt's painting: %.2f allocations per frame of five dice (bare widgets: %.2f)",
-          double(game.painting) / framesMeasured, double(floor.painting) / framesMeasured);
-    // Asking for a repaint costs the game exactly what it costs any widget.
-    QCOMPARE(game.scheduling, floor.scheduling);
-}
+        long made = 0;
+        {
+            AllocationCount count;
+            for (int n = 0; n < framesMeasured; ++n)
+                spinning.round();
+            made = count.value();
+        }
+        spinning.board().setUpdatesEnabled(true);
+        QCOMPARE(made, 0L);
+    }
+
+    void repaintSchedulingIsQtsOwn() {
+        SpinningBoard spinning;
+        QVERIFY(spinning.ready());
+        countFrames(20, [&] { spinning.round(); });
+        const FrameAllocations game = countFrames(framesMeasured, [&] { spinning.round(); });
+
+        // The same five updates a frame on a bare window.
+        BareWindow bare;
+        QVERIFY(showExposed(bare));
+        const auto bareRound = [&] {
+            for (QWidget* child : bare.children)
+                child->update();
+        };
+        countFrames(20, bareRound);
+        const FrameAllocations floor = countFrames(framesMeasured, bareRound);
+
+        qInfo("Qt's repaint scheduling: %.2f allocations per tick (bare widgets: %.2f)",
+              double(game.scheduling) / ticksMeasured, double(floor.scheduling) / ticksMeasured);
+        qInfo("Qt's painting: %.2f allocations per frame of five dice (bare widgets: %.2f)",
+              double(game.painting) / framesMeasured, double(floor.painting) / framesMeasured);
+        // Asking for a repaint costs the game exactly what it costs any widget.
+        QCOMPARE(game.scheduling, floor.scheduling);
+    }
+};
 
 QTEST_MAIN(TickAllocationsTest)
 #include "test_tickallocations.moc"

@@ -103,148 +103,141 @@ class WholeGameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wholeGame_data();
-    void wholeGame();
-    void resetAfterAGameStartsAFreshOne();
-    void resetDuringATurn_data();
-    void resetDuringATurn();
-    void afterTheLastBoxNothingMoreIsScored();
-};
+    void wholeGame_data() {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<int>("bonusFromTurn"); // 0: never
+        QTest::addColumn<int>("finalTotal");
+        QTest::newRow("63 with the last box") << bonusWithTheLastBox << 13 << 291;
+        QTest::newRow("62 earns nothing") << upperBoxes62() + lowerBoxes193 << 0 << 255;
+        QTest::newRow("bonus once, with the fourth upper box")
+            << bonusWithTheFourthUpperBox << 6 << 196;
+    }
 
-void WholeGameTest::wholeGame_data() {
-    QTest::addColumn<Game>("game");
-    QTest::addColumn<int>("bonusFromTurn"); // 0: never
-    QTest::addColumn<int>("finalTotal");
-    QTest::newRow("63 with the last box") << bonusWithTheLastBox << 13 << 291;
-    QTest::newRow("62 earns nothing") << upperBoxes62() + lowerBoxes193 << 0 << 255;
-    QTest::newRow("bonus once, with the fourth upper box")
-        << bonusWithTheFourthUpperBox << 6 << 196;
-}
-
-// After every commit the sub-total is the sum of the upper labels, and the total the sum of all
-// labels plus 35 exactly while the bonus notice shows.
-void WholeGameTest::wholeGame() {
-    QFETCH(Game, game);
-    QFETCH(int, bonusFromTurn);
-    QFETCH(int, finalTotal);
-    BoardDriver board;
-    for (int turn = 1; turn <= game.size(); ++turn) {
-        playTurn(board, game[turn - 1]);
-        QCOMPARE(board.turnState(), startOfTurn);
-        int upper = 0, all = 0, upperUsed = 0;
-        for (const Box& box : BoardDriver::sheetBoxes()) {
-            const bool used = !board.isFree(box.button);
-            QCOMPARE(board.label(box.label)->text().isEmpty(), !used);
-            all += labelValue(board, box.label);
-            upper += box.upper() ? labelValue(board, box.label) : 0;
-            upperUsed += box.upper() && used;
+    // After every commit the sub-total is the sum of the upper labels, and the total the sum of all
+    // labels plus 35 exactly while the bonus notice shows.
+    void wholeGame() {
+        QFETCH(Game, game);
+        QFETCH(int, bonusFromTurn);
+        QFETCH(int, finalTotal);
+        BoardDriver board;
+        for (int turn = 1; turn <= game.size(); ++turn) {
+            playTurn(board, game[turn - 1]);
+            QCOMPARE(board.turnState(), startOfTurn);
+            int upper = 0, all = 0, upperUsed = 0;
+            for (const Box& box : BoardDriver::sheetBoxes()) {
+                const bool used = !board.isFree(box.button);
+                QCOMPARE(board.label(box.label)->text().isEmpty(), !used);
+                all += labelValue(board, box.label);
+                upper += box.upper() ? labelValue(board, box.label) : 0;
+                upperUsed += box.upper() && used;
+            }
+            const bool bonus = bonusFromTurn != 0 && turn >= bonusFromTurn;
+            QCOMPARE(board.label("lblbonus")->isVisible(), bonus);
+            QCOMPARE(board.label("Label9")->text(), upperUsed ? QString::number(upper) : QString());
+            QCOMPARE(board.label("Label11")->text(), QString::number(all + (bonus ? 35 : 0)));
         }
-        const bool bonus = bonusFromTurn != 0 && turn >= bonusFromTurn;
-        QCOMPARE(board.label("lblbonus")->isVisible(), bonus);
-        QCOMPARE(board.label("Label9")->text(), upperUsed ? QString::number(upper) : QString());
-        QCOMPARE(board.label("Label11")->text(), QString::number(all + (bonus ? 35 : 0)));
+        QCOMPARE(labelValue(board, "Label11"), finalTotal);
+        QVERIFY(sheetState(board).contains(QLatin1String("free 0000000000000")));
     }
-    QCOMPARE(labelValue(board, "Label11"), finalTotal);
-    QVERIFY(sheetState(board).contains(QLatin1String("free 0000000000000")));
-}
 
-// "Reset" between turns gives the start-up board with the dice keeping their last faces, and the
-// next game earns the bonus again.
-void WholeGameTest::resetAfterAGameStartsAFreshOne() {
-    BoardDriver board;
-    playGame(board, bonusWithTheLastBox);
-    const QList<int> lastFaces = board.faces();
+    // "Reset" between turns gives the start-up board with the dice keeping their last faces, and
+    // the next game earns the bonus again.
+    void resetAfterAGameStartsAFreshOne() {
+        BoardDriver board;
+        playGame(board, bonusWithTheLastBox);
+        const QList<int> lastFaces = board.faces();
 
-    board.triggerMenu("reset");
-    QCOMPARE(sheetState(board), emptySheet);
-    QCOMPARE(board.turnState(), startOfTurn);
-    QCOMPARE(board.faces(), lastFaces);
+        board.triggerMenu("reset");
+        QCOMPARE(sheetState(board), emptySheet);
+        QCOMPARE(board.turnState(), startOfTurn);
+        QCOMPARE(board.faces(), lastFaces);
 
-    playGame(board, bonusWithTheLastBox);
-    QVERIFY(board.label("lblbonus")->isVisible());
-    QCOMPARE(board.label("lblbonus")->text(), QStringLiteral("bonus 35 points"));
-    QCOMPARE(board.label("Label11")->text(), QStringLiteral("291"));
-}
-
-void WholeGameTest::resetDuringATurn_data() {
-    QTest::addColumn<int>("rollsMade");
-    QTest::addColumn<bool>("spinning");
-    QTest::addColumn<QString>("afterReset");
-    QTest::newRow("between turns") << 0 << false << startOfTurn;
-    QTest::newRow("after roll 1") << 1 << false
-                                  << "go! on | sheet on | holds 00000 off | spin 00000 | rolls 0";
-    QTest::newRow("after roll 3") << 3 << false
-                                  << "go! off | sheet on | holds 00000 off | spin 00000 | rolls 0";
-    QTest::newRow("while roll 1 spins")
-        << 0 << true << "stop on | sheet off | holds 00000 off | spin 11111 | rolls 0";
-    QTest::newRow("while roll 2 spins")
-        << 1 << true << "stop on | sheet on | holds 00000 off | spin 11111 | rolls 0";
-    QTest::newRow("while roll 3 spins")
-        << 2 << true << "stop on | sheet on | holds 00000 off | spin 11111 | rolls 0";
-}
-
-// Reset clears the sheet, the values and the holds, and leaves the roll in progress as it is: a
-// spinning roll goes on (held dice too) and its "stop" is roll 1; after a third roll the dice shown
-// are scored first, which frees the roll button.
-void WholeGameTest::resetDuringATurn() {
-    QFETCH(int, rollsMade);
-    QFETCH(bool, spinning);
-    QFETCH(QString, afterReset);
-    BoardDriver board;
-    // A game under way, with the bonus already earned.
-    playGame(
-        board,
-        {{"six", {{6, 6, 6, 6, 6}}}, {"cinq", {{5, 5, 5, 5, 5}}}, {"quatre", {{4, 4, 1, 2, 3}}}});
-    QVERIFY(board.label("lblbonus")->isVisible());
-
-    const Dice rolls[] = {{6, 6, 1, 2, 3}, {6, 6, 4, 4, 2}, {6, 6, 4, 4, 4}};
-    for (int roll = 0; roll < rollsMade; ++roll)
-        board.rollTo(rolls[roll]);
-    if (rollsMade > 0 && !board.hold(0)->isChecked())
-        board.clickHold(0);
-    if (spinning)
-        board.clickRoll();
-    const QList<int> facesBefore = board.faces();
-
-    board.triggerMenu("reset");
-    QCOMPARE(sheetState(board), emptySheet);
-    QCOMPARE(board.turnState(), afterReset);
-
-    if (spinning) {
-        board.tickAll();
-        board.clickRoll();
-    } else if (board.rollButton()->isEnabled()) {
-        board.rollTo({3, 1, 4, 1, 5});
-    } else {
-        QCOMPARE(board.faces(), facesBefore);
+        playGame(board, bonusWithTheLastBox);
+        QVERIFY(board.label("lblbonus")->isVisible());
+        QCOMPARE(board.label("lblbonus")->text(), QStringLiteral("bonus 35 points"));
+        QCOMPARE(board.label("Label11")->text(), QStringLiteral("291"));
     }
-    if (spinning || board.rollButton()->isEnabled())
+
+    void resetDuringATurn_data() {
+        QTest::addColumn<int>("rollsMade");
+        QTest::addColumn<bool>("spinning");
+        QTest::addColumn<QString>("afterReset");
+        QTest::newRow("between turns") << 0 << false << startOfTurn;
+        QTest::newRow("after roll 1")
+            << 1 << false << "go! on | sheet on | holds 00000 off | spin 00000 | rolls 0";
+        QTest::newRow("after roll 3")
+            << 3 << false << "go! off | sheet on | holds 00000 off | spin 00000 | rolls 0";
+        QTest::newRow("while roll 1 spins")
+            << 0 << true << "stop on | sheet off | holds 00000 off | spin 11111 | rolls 0";
+        QTest::newRow("while roll 2 spins")
+            << 1 << true << "stop on | sheet on | holds 00000 off | spin 11111 | rolls 0";
+        QTest::newRow("while roll 3 spins")
+            << 2 << true << "stop on | sheet on | holds 00000 off | spin 11111 | rolls 0";
+    }
+
+    // Reset clears the sheet, the values and the holds, and leaves the roll in progress as it is: a
+    // spinning roll goes on (held dice too) and its "stop" is roll 1; after a third roll the dice
+    // shown are scored first, which frees the roll button.
+    void resetDuringATurn() {
+        QFETCH(int, rollsMade);
+        QFETCH(bool, spinning);
+        QFETCH(QString, afterReset);
+        BoardDriver board;
+        // A game under way, with the bonus already earned.
+        playGame(board, {{"six", {{6, 6, 6, 6, 6}}},
+                         {"cinq", {{5, 5, 5, 5, 5}}},
+                         {"quatre", {{4, 4, 1, 2, 3}}}});
+        QVERIFY(board.label("lblbonus")->isVisible());
+
+        const Dice rolls[] = {{6, 6, 1, 2, 3}, {6, 6, 4, 4, 2}, {6, 6, 4, 4, 4}};
+        for (int roll = 0; roll < rollsMade; ++roll)
+            board.rollTo(rolls[roll]);
+        if (rollsMade > 0 && !board.hold(0)->isChecked())
+            board.clickHold(0);
+        if (spinning)
+            board.clickRoll();
+        const QList<int> facesBefore = board.faces();
+
+        board.triggerMenu("reset");
+        QCOMPARE(sheetState(board), emptySheet);
+        QCOMPARE(board.turnState(), afterReset);
+
+        if (spinning) {
+            board.tickAll();
+            board.clickRoll();
+        } else if (board.rollButton()->isEnabled()) {
+            board.rollTo({3, 1, 4, 1, 5});
+        } else {
+            QCOMPARE(board.faces(), facesBefore);
+        }
+        if (spinning || board.rollButton()->isEnabled())
+            QCOMPARE(board.turnState(),
+                     QStringLiteral("go! on | sheet on | holds 00000 on | spin 00000 | rolls 1"));
+
+        const QList<int> faces = board.faces();
+        const QString sum = QString::number(std::accumulate(faces.begin(), faces.end(), 0));
+        board.clickBox("chance");
+        QCOMPARE(board.label("Labelchance")->text(), sum);
+        QCOMPARE(board.label("Label11")->text(), sum);
+        QCOMPARE(board.turnState(), startOfTurn);
+    }
+
+    // Once every box is used the dice still roll, but nothing can be scored and the totals stay.
+    void afterTheLastBoxNothingMoreIsScored() {
+        BoardDriver board;
+        playGame(board, bonusWithTheLastBox);
+
+        board.roll({5, 5, 5, 5, 5});
         QCOMPARE(board.turnState(),
                  QStringLiteral("go! on | sheet on | holds 00000 on | spin 00000 | rolls 1"));
-
-    const QList<int> faces = board.faces();
-    const QString sum = QString::number(std::accumulate(faces.begin(), faces.end(), 0));
-    board.clickBox("chance");
-    QCOMPARE(board.label("Labelchance")->text(), sum);
-    QCOMPARE(board.label("Label11")->text(), sum);
-    QCOMPARE(board.turnState(), startOfTurn);
-}
-
-// Once every box is used the dice still roll, but nothing can be scored and the totals stay.
-void WholeGameTest::afterTheLastBoxNothingMoreIsScored() {
-    BoardDriver board;
-    playGame(board, bonusWithTheLastBox);
-
-    board.roll({5, 5, 5, 5, 5});
-    QCOMPARE(board.turnState(),
-             QStringLiteral("go! on | sheet on | holds 00000 on | spin 00000 | rolls 1"));
-    QCOMPARE(board.faces(), QList<int>({5, 5, 5, 5, 5}));
-    const QString finished = sheetState(board);
-    for (const Box& box : BoardDriver::sheetBoxes())
-        board.clickBox(box.button);
-    QCOMPARE(sheetState(board), finished);
-    QCOMPARE(board.label("Label11")->text(), QStringLiteral("291"));
-}
+        QCOMPARE(board.faces(), QList<int>({5, 5, 5, 5, 5}));
+        const QString finished = sheetState(board);
+        for (const Box& box : BoardDriver::sheetBoxes())
+            board.clickBox(box.button);
+        QCOMPARE(sheetState(board), finished);
+        QCOMPARE(board.label("Label11")->text(), QStringLiteral("291"));
+    }
+};
 
 QTEST_MAIN(WholeGameTest)
 #include "test_wholegame.moc"

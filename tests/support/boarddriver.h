@@ -121,3 +121,12 @@ inline QList<Form3*> aboutWindows() { return topLevelWindows<Form3>(); }
 inline void runDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Whether the window keeps its size, has a close box but no minimise or maximise button, and has
+// an icon.
+inline bool isFixedWindow(const QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    return window.minimumSize() == window.maximumSize() && (flags & Qt::WindowCloseButtonHint) &&
+           !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+           !window.windowIcon().isNull();
+}
