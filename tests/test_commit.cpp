@@ -7,8 +7,11 @@
 
 #include "rules/gamenumbers.h"
 #include "support/boarddriver.h"
+#include "support/rulebook.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(Dice)
 
@@ -27,31 +30,19 @@ private slots:
         QTest::addColumn<QByteArray>("label");
         QTest::addColumn<Dice>("dice");
         QTest::addColumn<int>("score");
-        auto add = [](const char* box, const Dice& dice, int score) {
-            QTest::addRow("%s %d,%d,%d,%d,%d", box, dice[0], dice[1], dice[2], dice[3], dice[4])
-                << QByteArray(box) << QByteArray(BoardDriver::sheetBox(box).label) << dice << score;
-        };
-        add("un", {3, 3, 5, 3, 1}, 1);
-        add("un", {6, 6, 6, 6, 6}, 0);
-        add("deux", {2, 4, 4, 2, 4}, 4);
-        add("trois", {3, 3, 5, 3, 1}, 9);
-        add("quatre", {4, 4, 4, 4, 1}, 16);
-        add("cinq", {3, 3, 5, 3, 1}, 5);
-        add("six", {6, 6, 6, 6, 6}, 30);
-        add("par3", {3, 5, 3, 2, 3}, 16);
-        add("par3", {1, 1, 2, 2, 3}, 0);
-        add("par4", {4, 4, 4, 4, 1}, 17);
-        add("par4", {2, 3, 3, 3, 5}, 0);
-        add("full", {3, 2, 3, 2, 3}, gamenumbers::fullHouseScore);
-        add("full", {5, 5, 5, 5, 5}, 0);
-        add("suit4", {1, 2, 2, 3, 4}, gamenumbers::smallStraightScore);
-        add("suit4", {2, 3, 4, 6, 6}, 0);
-        add("suit5", {5, 4, 1, 3, 2}, gamenumbers::largeStraightScore);
-        add("suit5", {1, 2, 3, 4, 6}, 0);
-        add("kazoumi", {1, 1, 1, 1, 1}, gamenumbers::fiveOfAKindScore);
-        add("kazoumi", {2, 2, 2, 2, 3}, 0);
-        add("chance", {6, 6, 6, 6, 6}, 30);
-        add("chance", {1, 2, 3, 4, 5}, 15);
+        // Every example of the rule book with five thrown dice, for each box it is about.
+        for (const auto& [boxes, dice, scores] : rulebook::examples()) {
+            if (std::count(dice.begin(), dice.end(), 0) != 0)
+                continue;
+            for (qsizetype i = 0; i < boxes.size(); ++i) {
+                const Box& box = *std::find_if(BoardDriver::sheetBoxes().begin(),
+                                               BoardDriver::sheetBoxes().end(),
+                                               [&](const Box& b) { return boxes[i] == b.caption; });
+                QTest::addRow("%s %d,%d,%d,%d,%d", box.button, dice[0], dice[1], dice[2], dice[3],
+                              dice[4])
+                    << QByteArray(box.button) << QByteArray(box.label) << dice << scores[i];
+            }
+        }
     }
 
     // The first commit of the program: its score is also the total (and the sub-total for an upper
