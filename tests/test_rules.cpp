@@ -18,7 +18,6 @@
 
 namespace {
 
-
 QByteArray diceName(const Dice& dice) {
     QByteArrayList faces;
     for (int face : dice)

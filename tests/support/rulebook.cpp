@@ -110,8 +110,9 @@ const std::vector<Example>& examples() {
     // The rule book's examples, each with the scores of the boxes it is about. A die never thrown
     // (0) matches no face and adds nothing, so it can neither complete a pattern nor, with another
     // such die, look like a pair: those examples give all thirteen boxes.
-    static const QByteArrayList upper{"1", "2", "3", "4", "5", "6"}, ofAKind{"3 pareils", "4 pareils"},
-        full{"Full"}, straights{"Suite (4)", "Suite (5)"}, fiveAndChance{"KAZOUMI!", "Chance"},
+    static const QByteArrayList upper{"1", "2", "3", "4", "5", "6"},
+        ofAKind{"3 pareils", "4 pareils"}, full{"Full"}, straights{"Suite (4)", "Suite (5)"},
+        fiveAndChance{"KAZOUMI!", "Chance"},
         every = upper + ofAKind + full + straights + fiveAndChance;
     const int fh = gamenumbers::fullHouseScore, small = gamenumbers::smallStraightScore,
               large = gamenumbers::largeStraightScore, five = gamenumbers::fiveOfAKindScore;
