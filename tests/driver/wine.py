@@ -90,9 +90,13 @@ class WinePrefix:
             shutil.copy2(self.template / registry.name, registry)
 
     def __exit__(self, *_):
-        # Ends every Windows program of this prefix, and its server.
-        subprocess.run([self.server, "-k"], env=self.env, check=False)
+        self.end()
         self._folder.__exit__(None, None, None)
+
+    def end(self):
+        """Ends every Windows program of this prefix, and its server: a setting that Wine reads
+        once a session (the screen's resolution) holds from the next program on."""
+        subprocess.run([self.server, "-k"], env=self.env, check=False)
 
     @property
     def drive_c(self):
