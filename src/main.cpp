@@ -15,8 +15,11 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(KAZOUMI_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
     appearance::useClassicLook();
+    appearance::addCarriedFonts();
 
     Form1 board;
-    board.show();
+    // show() would open it full screen where the platform wants windows so (a web page): the
+    // board keeps its size everywhere.
+    board.setVisible(true);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "widgets/programend.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ template <typename Window> void showSingleWindow(QPointer<Window>& window) {
         window = new Window;
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->show();
+    // Not show(), which a web page would turn into a full-screen window over the board.
+    window->setVisible(true);
     window->raise();
     window->activateWindow();
 }
@@ -56,10 +58,7 @@ void Form1::about_Click() { showSingleWindow(aboutWindow); }
 
 void Form1::aide_Click() { showSingleWindow(helpWindow); }
 
-void Form1::quit_Click() {
-    // Ends the program at once: the event loop returns, and main destroys every window.
-    QCoreApplication::exit(0);
-}
+void Form1::quit_Click() { endProgram(0); }
 
 void Form1::closeEvent(QCloseEvent* event) {
     // Closing the game window ends the program, even while the help or about window is open.

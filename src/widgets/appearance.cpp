@@ -4,6 +4,8 @@
 #include "appearance.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QStyleHints>
 #include <QToolTip>
@@ -41,6 +43,11 @@ QFont msSansSerif(qreal points, bool bold) {
 }
 
 QFont smallFonts(qreal points) { return mappedFont(QStringLiteral("Small Fonts"), points, false); }
+
+void addCarriedFonts() {
+    for (QDirIterator font(QStringLiteral(":/fonts")); font.hasNext();)
+        QFontDatabase::addApplicationFont(font.next());
+}
 
 QPalette classicPalette() {
     // Derived from the button face, so window, buttons and bevels are all the same grey.

@@ -23,6 +23,9 @@ QFont msSansSerif(qreal points, bool bold = false);
 // The tiny font of the fine print, mapped the same way.
 QFont smallFonts(qreal points);
 
+// Makes the fonts the program carries (under :/fonts/, in the web page) known to Qt.
+void addCarriedFonts();
+
 // A grey window with black text, the same whatever the desktop's theme.
 QPalette classicPalette();
 // The same look for everything the program draws, whatever the desktop's colour scheme: the
