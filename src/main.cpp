@@ -3,6 +3,7 @@
 
 #include "forms/form1.h"
 #include "widgets/appearance.h"
+#include "widgets/toplevel.h"
 
 #include <QApplication>
 
@@ -18,8 +19,6 @@ int main(int argc, char* argv[]) {
     appearance::addCarriedFonts();
 
     Form1 board;
-    // show() would open it full screen where the platform wants windows so (a web page): the
-    // board keeps its size everywhere.
-    board.setVisible(true);
+    showTopLevel(&board);
     return app.exec();
 }

@@ -14,14 +14,15 @@
 // On Windows the announcement reaches UI Automation as a notification, which NVDA and Narrator
 // speak while the game has the focus.
 // Before Qt 6.8, the event that tells a new name reaches AT-SPI without the name, which a screen
-// reader then does not speak; and Qt's UI Automation bridge raises a new name only for combo
-// boxes. There a focused button's new caption is said through the announcer too.
+// reader then does not speak; Qt's UI Automation bridge raises a new name only for combo boxes;
+// and in a web page the focus stays on the canvas, so no screen reader speaks the focused
+// control's new name. There a focused button's new caption is said through the announcer too.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 #define KAZOUMI_ANNOUNCEMENT_EVENT 1
 #else
 #define KAZOUMI_ANNOUNCEMENT_EVENT 0
 #endif
-#if KAZOUMI_ANNOUNCEMENT_EVENT && !defined(Q_OS_WIN)
+#if KAZOUMI_ANNOUNCEMENT_EVENT && !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 #define KAZOUMI_CAPTION_SAID_BY_QT 1
 #else
 #define KAZOUMI_CAPTION_SAID_BY_QT 0

@@ -6,7 +6,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
-#include "widgets/programend.h"
+#include "widgets/toplevel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,10 +46,7 @@ template <typename Window> void showSingleWindow(QPointer<Window>& window) {
         window = new Window;
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // Not show(), which a web page would turn into a full-screen window over the board.
-    window->setVisible(true);
-    window->raise();
-    window->activateWindow();
+    showTopLevel(window);
 }
 
 } // namespace
