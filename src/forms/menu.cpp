@@ -15,10 +15,12 @@
 
 void Form1::reset_Click() {
     takeFocusFrom(focusOrder);
+    // setText rather than clear(), which tells no accessibility bridge that the name changed:
+    // one that keeps names (a web page's) would go on reading the last game's scores.
     for (const SheetBox& box : sheetBoxes)
-        labelOf(box)->clear();
-    Label9->clear();
-    Label11->clear();
+        labelOf(box)->setText(QString());
+    Label9->setText(QString());
+    Label11->setText(QString());
     lblbonus->setVisible(false);
     for (const SheetBox& box : sheetBoxes)
         buttonOf(box)->setEnabled(true);
