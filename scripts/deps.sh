@@ -29,8 +29,10 @@ KAZOUMI_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 mingw-w64-tools ninja-build dpkg-dev patch python3 nsis
     wine64 fonts-wine xvfb evilwm xdotool x11-utils imagemagick)
 # What the web build adds: Emscripten (with its clang and Node.js), Ninja, the source package tools
-# for Debian's qtbase and Python.
-KAZOUMI_WEB_PACKAGES=(emscripten nodejs ninja-build dpkg-dev patch python3)
+# for Debian's qtbase and Python; and what its check plays the page in: Chromium and the
+# WebSocket client of its DevTools protocol.
+KAZOUMI_WEB_PACKAGES=(emscripten nodejs ninja-build dpkg-dev patch python3 chromium
+    python3-websocket)
 # What the Wayland test adds: a headless compositor and Qt's Wayland plugin to run the game
 # natively, and an X server with ImageMagick, xdotool and the X utilities for the X11 window to
 # compare with; and, for the look on a light and a dark desktop, Qt's GTK platform theme.
