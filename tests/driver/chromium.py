@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kazoumi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A folder served on 127.0.0.1, and a headless Chromium driven through its DevTools protocol
-(python3-websocket): JavaScript run in the page, its accessibility tree, and screenshots."""
+(python3-websocket): JavaScript run in the page, clicks and keys, and its accessibility tree."""
 
-import base64
 import functools
 import http.server
 import itertools
@@ -14,22 +13,17 @@ import urllib.request
 from .core import WAIT, folder, poll
 
 
-@functools.lru_cache(maxsize=None)
-def _handler(root):
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {".wasm": "application/wasm", ".js": "text/javascript"}
+class _Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript"}
 
-        def __init__(self, *args, **kwargs):
-            super().__init__(*args, directory=root, **kwargs)
-
-        def log_message(self, *_):
-            pass
-    return Quiet
+    def log_message(self, *_):
+        pass
 
 
 def serve(root):
     """Serves a folder on a free port of 127.0.0.1 (a daemon thread): its address."""
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), _handler(str(root)))
+    handler = functools.partial(_Quiet, directory=str(root))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return f"http://127.0.0.1:{server.server_address[1]}/"
 
@@ -46,11 +40,12 @@ class Chromium:
         self._folder = folder("kazoumi-chromium-")
         profile = self._folder.__enter__()
         # As root (CI) Chromium has no user namespace to sandbox its renderer in.
-        self._browser = self.processes.start(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
-                              "--remote-debugging-port=0", f"--user-data-dir={profile}",
-                              "--force-renderer-accessibility", "--no-first-run",
-                              "--window-size={},{}".format(*self.size), "about:blank"],
-                             stderr=open(profile / "chromium.log", "w"))
+        self._browser = self.processes.start(
+            ["chromium", "--headless", "--no-sandbox", "--disable-gpu",
+             "--remote-debugging-port=0", f"--user-data-dir={profile}",
+             "--force-renderer-accessibility", "--no-first-run",
+             "--window-size={},{}".format(*self.size), "about:blank"],
+            stderr=open(profile / "chromium.log", "w"))
         active = profile / "DevToolsActivePort"
         port = poll(lambda: active.is_file() and active.read_text().split("\n")[0],
                     what=lambda: "Chromium did not start: " + (profile / "chromium.log").read_text())
@@ -106,7 +101,3 @@ class Chromium:
         nodes = self.send("Accessibility.getFullAXTree")["nodes"]
         return [(node.get("role", {}).get("value", ""), node.get("name", {}).get("value", ""))
                 for node in nodes if not node.get("ignored")]
-
-    def screenshot(self, png):
-        png.write_bytes(base64.b64decode(self.send("Page.captureScreenshot")["data"]))
-        return png
