@@ -12,18 +12,25 @@
 #endif
 
 void showTopLevel(QWidget* window) {
-#ifdef Q_OS_WASM
     const bool opening = !window->isVisible();
-#endif
+    [[maybe_unused]] const bool fromAnother = QApplication::activeWindow() != nullptr;
     window->setVisible(true);
 #ifdef Q_OS_WASM
     // Once shown, the frame (the title bar Qt draws) is known and counted in.
     if (opening && window->screen())
         window->move(window->pos() + window->screen()->availableGeometry().center() -
                      window->frameGeometry().center());
-#endif
     window->raise();
     window->activateWindow();
+#else
+    // A window opened from another takes the focus from it, and one already open comes to the
+    // front. The first window is left for the desktop to bring forward: under Wine, a board that
+    // made itself the foreground window as it appeared took none of the clicks given to it.
+    if (!opening || fromAnother) {
+        window->raise();
+        window->activateWindow();
+    }
+#endif
 }
 
 void endProgram(int status) {
