@@ -31,10 +31,11 @@ KAZOUMI_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 # What the arm64 build adds (scripts/arm64): the aarch64 cross compiler, Debian's Qt for arm64
 # (from the arm64 architecture, which ensure_architecture adds; its build tools, moc and the rest,
 # are the host's) and QEMU, which runs the arm64 tests here; qemu-user-binfmt has the kernel hand
-# it the arm64 programs that a test starts of itself; with the native build's Qt and font, and
-# Ninja.
-KAZOUMI_ARM64_PACKAGES=(g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user qemu-user-binfmt python3-seccomp
-    qt6-base-dev fonts-liberation2 ninja-build)
+# it the arm64 programs that a test starts of itself (tests/arm64/qemu-run says what
+# python3-seccomp is for); with the native build's Qt and font, Ninja, and the tools CPack makes
+# the Debian package with.
+KAZOUMI_ARM64_PACKAGES=(g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user qemu-user-binfmt
+    python3-seccomp qt6-base-dev fonts-liberation2 ninja-build dpkg-dev file)
 # What the web build adds: Emscripten (with its clang and Node.js), Ninja, the source package tools
 # for Debian's qtbase and Python; and what its check plays the page in: Chromium and the
 # WebSocket client of its DevTools protocol.
