@@ -28,6 +28,14 @@ KAZOUMI_RESOURCE_COMPILER_PACKAGES=(binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-
 KAZOUMI_CROSS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 mingw-w64-tools ninja-build dpkg-dev patch python3 nsis
     wine64 fonts-wine xvfb evilwm xdotool x11-utils imagemagick)
+# What the arm64 build adds (scripts/arm64): the aarch64 cross compiler, Debian's Qt for arm64
+# (from the arm64 architecture, which ensure_architecture adds; its build tools, moc and the rest,
+# are the host's) and QEMU, which runs the arm64 tests here; qemu-user-binfmt has the kernel hand
+# it the arm64 programs that a test starts of itself (tests/arm64/qemu-run says what
+# python3-seccomp is for); with the native build's Qt and font, Ninja, and the tools CPack makes
+# the Debian package with.
+KAZOUMI_ARM64_PACKAGES=(g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user qemu-user-binfmt
+    python3-seccomp qt6-base-dev fonts-liberation2 ninja-build dpkg-dev file)
 # What the web build adds: Emscripten (with its clang and Node.js), Ninja, the source package tools
 # for Debian's qtbase and Python; and what its check plays the page in: Chromium and the
 # WebSocket client of its DevTools protocol.
@@ -79,6 +87,22 @@ ensure_packages() {
     else
         echo "Some packages are missing. Install them with:" >&2
         echo "  sudo apt-get install ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# Adds a foreign architecture to dpkg (ensure_architecture arm64), whose packages are then named
+# NAME:ARCH; the next ensure_packages fetches its package lists. Nothing happens when dpkg has it.
+ensure_architecture() {
+    local architecture=$1
+    [ "$(dpkg --print-architecture)" = "$architecture" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$architecture" && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Adding the $architecture architecture to dpkg"
+        dpkg --add-architecture "$architecture"
+    else
+        echo "dpkg lacks the $architecture architecture. Add it with:" >&2
+        echo "  sudo dpkg --add-architecture $architecture" >&2
         return 1
     fi
 }

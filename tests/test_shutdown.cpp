@@ -96,7 +96,8 @@ private slots:
         const auto [ticked, spun] = ticksIn(stepsFromText(steps));
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), steps});
-        QVERIFY(child.waitForFinished(120000));
+        // A child that could not start (here, one the kernel cannot run) says why.
+        QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
         const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
         const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(errors));
