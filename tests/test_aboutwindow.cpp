@@ -6,6 +6,7 @@
 
 #include "pictures/authorphoto.h"
 #include "support/boarddriver.h"
+#include "support/namedsequences.h"
 #include "widgets/imagebox.h"
 
 #include <QApplication>
@@ -122,40 +123,19 @@ private slots:
         QVERIFY(photo->stretches());
     }
 
-    // A click on the picture shown swaps the two: the photo after one click, the die after two.
+    // The window's life, played on a game of its own and checked step by step against the model of
+    // the game: a click on the picture shown swaps the two; ok hides the window, which shows the
+    // same picture again; the close box destroys it, and a new one starts with the die.
     void clicksSwapThePictures() {
-        QStringList showing;
-        for (int click = 0; click < 4; ++click) {
-            board->click(picture(about, photoShows(about) ? "Image2" : "Image1"));
-            showing << QString(picture(about, "Image1")->isVisible() ? "die " : "") +
-                           (picture(about, "Image2")->isVisible() ? "photo" : "");
-        }
-        QCOMPARE(showing, QStringList({"photo", "die ", "photo", "die "}));
+        playOnItsOwn(u"About, about die picture, about photo, about die picture, about photo");
     }
 
     void okKeepsThePhotoShowing() {
-        board->click(picture(about, "Image1"));
-        board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
-        QVERIFY(about->isHidden());
-        runDeferredDeletes();
-        QVERIFY2(about, "ok must hide the window, not destroy it");
-
-        QCOMPARE(board->openAbout(), about.data());
-        QVERIFY(about->isVisible());
-        QVERIFY(photoShows(about));
+        playOnItsOwn(u"About, about die picture, about ok, idle, About");
     }
 
     void closeBoxBringsBackTheDie() {
-        board->click(picture(about, "Image1"));
-        QVERIFY(photoShows(about));
-        QVERIFY(about->close());
-        runDeferredDeletes();
-        QVERIFY(!about);
-
-        Form3* fresh = board->openAbout();
-        QVERIFY(fresh);
-        QVERIFY(QTest::qWaitForWindowExposed(fresh));
-        QVERIFY(!photoShows(fresh));
+        playOnItsOwn(u"About, about die picture, about close box, About");
     }
 
     void oneWindowAfterTwoOpenings() {
@@ -167,11 +147,8 @@ private slots:
         QCOMPARE(about->size(), QSize(348, 277));
     }
 
-    void windowGoesWithTheGame() {
-        board->click(about->findChild<QPushButton*>(QStringLiteral("Command1")));
-        board.reset();
-        QVERIFY(!about);
-    }
+    // Hidden, it goes when the game window goes.
+    void windowGoesWithTheGame() { playOnItsOwn(u"About, about ok"); }
 
     void noteShape() {
         const QString text = note(about)->toPlainText();
@@ -211,6 +188,11 @@ private slots:
     }
 
 private:
+    void playOnItsOwn(QStringView steps) {
+        board.reset();
+        playSteps(steps);
+    }
+
     std::unique_ptr<BoardDriver> board;
     QPointer<Form3> about;
 };

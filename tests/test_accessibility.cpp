@@ -7,6 +7,7 @@
 #include "accessibility/announcer.h"
 #include "support/boarddriver.h"
 #include "widgets/imagebox.h"
+#include "widgets/intervaltimer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -99,8 +100,7 @@ private slots:
         hold->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(board.hold(2)->isChecked());
         QVERIFY(hold->state().checked);
-        QCOMPARE(board.turnState(),
-                 QStringLiteral("go! on | sheet on | holds 00100 on | spin 00000 | rolls 1"));
+        QVERIFY(!board.timer(2)->isEnabled());
     }
 
     void diceReportTheirFace() {
@@ -261,8 +261,10 @@ private slots:
         for (const BoardDriver::SheetBox& box : BoardDriver::sheetBoxes()) {
             const int face = static_cast<int>(said.size()) + 1;
             const int other = face % gamenumbers::faceCount + 1;
-            board.rollTo(face <= gamenumbers::upperBoxCount ? Dice{face, face, face, other, other}
-                                                            : Dice{1, 2, 3, 4, 6});
+            if (face <= gamenumbers::upperBoxCount)
+                board.roll({face, face, face, other, other});
+            else
+                board.roll({1, 2, 3, 4, 6});
             told.take();
             board.clickBox(box.button);
             const QStringList commit = told.take();

@@ -4,6 +4,7 @@
 // The help window: its text, which nobody can edit, and its life as a single modeless window.
 
 #include "support/boarddriver.h"
+#include "support/namedsequences.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,10 +22,6 @@ namespace {
 QPlainTextEdit* textBox(Form2* window) {
     return window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
 }
-
-// The help text as the window shows it, split at its line breaks: the last entry is what follows
-// the last one.
-QStringList shownLines(Form2* window) { return textBox(window)->toPlainText().split(u'\n'); }
 
 // Scrolls the text box some way down and returns where it stands.
 int scrollDown(QPlainTextEdit* text) {
@@ -51,37 +48,18 @@ private slots:
         QVERIFY(helpWindows().isEmpty());
     }
 
-    // The whole text, what follows the last line break too, line by line: a difference names the
-    // first line that differs (counted from 0).
+    // The whole text, what follows the last line break too, line by line and character for
+    // character, each line a paragraph of the box (plain text would pass a non-breaking space for a
+    // blank and a line separator for a break): a difference names the first line that differs,
+    // counted from 0.
     void textMatchesTheRules() {
         QFile fixture(QFINDTESTDATA("fixtures/helptext.txt"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
-        QCOMPARE(shownLines(help), QString::fromUtf8(fixture.readAll()).split(u'\n'));
-    }
-
-    // The comparison reads plain text, where a non-breaking space passes for a blank and a line
-    // separator for a break: the box holds each line as a paragraph, character for character.
-    void textShape() {
         QStringList paragraphs;
         for (QTextBlock block = textBox(help)->document()->begin(); block.isValid();
              block = block.next())
             paragraphs << block.text();
-        QCOMPARE(paragraphs, shownLines(help));
-    }
-
-    // Some lines end with the blank typed before their break; none with two.
-    void blanksEndingLines() {
-        for (const QString& line : shownLines(help))
-            QVERIFY2(!line.endsWith(u"  "), qPrintable(line));
-    }
-
-    // A rule, a line of hyphens alone, stands between empty lines.
-    void hyphenRules() {
-        const QStringList lines = shownLines(help);
-        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-            if (!lines[i].isEmpty() && lines[i].count(u'-') == lines[i].size())
-                QVERIFY2(lines[i - 1].isEmpty() && lines[i + 1].isEmpty(),
-                         qPrintable(QStringLiteral("the rule on line %1").arg(i + 1)));
+        QCOMPARE(paragraphs, QString::fromUtf8(fixture.readAll()).split(u'\n'));
     }
 
     // Lines wrap at the box's width, even the rules, which have no blank to break at: nothing is
@@ -222,10 +200,11 @@ private slots:
         QVERIFY(help->isVisible());
     }
 
+    // Hidden, it goes when the game window goes: played on a game of its own, checked step by step
+    // against the model of the game.
     void windowGoesWithTheGame() {
-        board->click(help->findChild<QPushButton*>(QStringLiteral("Command1")));
         board.reset();
-        QVERIFY(!help);
+        playSteps(u"Aide, help ok");
     }
 
 private:

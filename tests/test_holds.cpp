@@ -4,6 +4,7 @@
 // Holding dice between rolls.
 
 #include "support/boarddriver.h"
+#include "support/namedsequences.h"
 #include "widgets/intervaltimer.h"
 
 #include <QTest>
@@ -12,55 +13,27 @@ class HoldsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each turn below is checked step by step against the model of the game, which knows which
+    // dice a hold keeps and when the holds can change.
     void heldDieKeepsItsFace() {
-        BoardDriver board;
-        board.roll({2, 3, 4, 5, 6});
-        board.clickHold(1);
-        board.clickHold(4);
-        QVERIFY(board.hold(1)->isChecked());
-        QVERIFY(!board.timer(1)->isEnabled());
-        board.roll({1, 1, 1});
-        QCOMPARE(board.faces(), QList<int>({1, 3, 1, 1, 6}));
-        QCOMPARE(board.rolls(), 2);
+        playSteps(u"roll, roll [2 3 4 5 6], hold 1, hold 4, roll, tick 0 [1], tick 2 [1], "
+                  u"tick 3 [1], roll");
     }
 
     void releasedDieSpinsAgain() {
-        BoardDriver board;
-        board.roll({2, 3, 4, 5, 6});
-        board.clickHold(2);
-        board.clickHold(2);
-        QVERIFY(!board.hold(2)->isChecked());
-        board.clickRoll();
-        QVERIFY(board.timer(2)->isTicking());
-        board.script().pushFace(1);
-        QVERIFY(board.tick(2));
-        QCOMPARE(board.faceOf(2), 1);
+        playSteps(u"roll, roll [2 3 4 5 6], hold 2, hold 2, roll, tick 2 [1]");
     }
 
     void holdsCarryOverWithinTurn() {
-        BoardDriver board;
-        board.roll({6, 5, 4, 3, 2});
-        board.clickHold(0);
-        board.roll({1, 1, 1, 1});
-        QVERIFY(board.hold(0)->isChecked());
-        board.roll({2, 2, 2, 2});
-        QCOMPARE(board.faceOf(0), 6);
-        QCOMPARE(board.rolls(), 3);
+        playSteps(u"roll, roll [6 5 4 3 2], hold 0, roll, tick 1 [1], tick 2 [1], tick 3 [1], "
+                  u"tick 4 [1], roll, roll, tick 0, tick 1 [2], tick 2 [2], tick 3 [2], "
+                  u"tick 4 [2], roll");
     }
 
+    // The roll counts though no die spins, and throws nothing.
     void allHeldStillCountsTheRoll() {
-        BoardDriver board;
-        board.roll({1, 2, 3, 4, 5});
-        for (int i = 0; i < gamenumbers::diceCount; ++i)
-            board.clickHold(i);
-        const int drawn = board.script().drawn;
-        board.clickRoll();
-        for (int i = 0; i < gamenumbers::diceCount; ++i)
-            QVERIFY(!board.tick(i));
-        board.clickRoll();
-        QCOMPARE(board.rolls(), 2);
-        QCOMPARE(board.script().drawn, drawn);
-        QCOMPARE(board.faces(), QList<int>({1, 2, 3, 4, 5}));
+        playSteps(u"roll, roll [1 2 3 4 5], hold 0, hold 1, hold 2, hold 3, hold 4, roll, tick 0, "
+                  u"tick 1, tick 2, tick 3, tick 4, roll");
     }
 
     // A hold box ticked or cleared by the program, not the player, still starts or stops its timer.
@@ -83,26 +56,11 @@ private slots:
     }
 
     void holdsCannotChangeWhileSpinning() {
-        BoardDriver board;
-        board.roll({1, 2, 3, 4, 5});
-        board.clickRoll();
-        board.clickHold(1);
-        QVERIFY(!board.hold(1)->isChecked());
-        QVERIFY(board.timer(1)->isTicking());
+        playSteps(u"roll, roll [1 2 3 4 5], roll, hold 1, tick 1 [6], roll");
     }
 
     void holdAfterThirdRollHasNoEffect() {
-        BoardDriver board;
-        board.roll({1, 2, 3, 4, 5});
-        board.roll({1, 2, 3, 4, 5});
-        board.roll({1, 2, 3, 4, 5});
-        board.clickHold(2);
-        QVERIFY(board.hold(2)->isChecked());
-        board.clickRoll();
-        QCOMPARE(board.rolls(), 3);
-        QCOMPARE(board.rollButton()->text(), QStringLiteral("go!"));
-        for (int i = 0; i < gamenumbers::diceCount; ++i)
-            QVERIFY(!board.timer(i)->isTicking());
+        playSteps(u"roll, roll [1 2 3 4 5], roll, roll, roll, roll, hold 2, roll, tick 2");
     }
 };
 

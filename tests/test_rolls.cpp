@@ -5,6 +5,7 @@
 
 #include "rules/gamenumbers.h"
 #include "support/boarddriver.h"
+#include "support/namedsequences.h"
 #include "widgets/imagebox.h"
 #include "widgets/intervaltimer.h"
 
@@ -13,59 +14,18 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// What the player sees of the roll state, in one line: the caption and whether the roll button is
-// usable, whether all five dice spin, whether all holds and the sheet are usable, and the rolls
-// made: "stop on | spin on | holds off | sheet off | rolls 0".
-QString stateOf(const BoardDriver& board) {
-    bool spinning = true;
-    bool holdsEnabled = true;
-    for (int i = 0; i < gamenumbers::diceCount; ++i) {
-        spinning = spinning && board.timer(i)->interval() == gamenumbers::spinInterval;
-        holdsEnabled = holdsEnabled && board.hold(i)->isEnabled();
-    }
-    auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    return QStringLiteral("%1 %2 | spin %3 | holds %4 | sheet %5 | rolls %6")
-        .arg(board.rollButton()->text(), onOff(board.rollButton()->isEnabled()), onOff(spinning),
-             onOff(holdsEnabled), onOff(board.sheet()->isEnabled()))
-        .arg(board.rolls());
-}
-
-const QString afterThird = QStringLiteral("go! off | spin off | holds on | sheet on | rolls 3");
-
-} // namespace
-
 class RollsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The board's states through a turn, one click of the roll button apart.
+    // The board's states through a turn, one click of the roll button apart, each checked against
+    // the model of the game; after the third roll the button does nothing and throws nothing.
     void turnPassesThroughItsStates() {
-        BoardDriver board;
-        QStringList states{stateOf(board)};
-        for (int click = 0; click < 6; ++click) {
-            board.clickRoll();
-            states << stateOf(board);
-        }
-        QCOMPARE(states,
-                 QStringList({"go! on | spin off | holds off | sheet off | rolls 0",
-                              "stop on | spin on | holds off | sheet off | rolls 0",
-                              "go! on | spin off | holds on | sheet on | rolls 1",
-                              "stop on | spin on | holds off | sheet on | rolls 1",
-                              "go! on | spin off | holds on | sheet on | rolls 2",
-                              "stop on | spin on | holds off | sheet on | rolls 2", afterThird}));
+        playSteps(u"roll, roll [1 2 3 4 5], roll, roll, roll, roll");
     }
 
     void clicksAfterThirdRollChangeNothing() {
-        BoardDriver board;
-        for (int click = 0; click < 6; ++click)
-            board.clickRoll();
-        const int drawn = board.script().drawn;
-        board.clickRoll();
-        board.clickRoll();
-        QCOMPARE(stateOf(board), afterThird);
-        QCOMPARE(board.script().drawn, drawn);
+        playSteps(u"roll, roll [1 2 3 4 5], roll, roll, roll, roll, roll, tick 0, roll");
     }
 
     // Each value lands on its face, in picture and Tag. Every face differs from the one before, so
@@ -94,59 +54,24 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // The rules checked after every step hold that a die's picture and Tag name one face.
     void pictureAndTagAlwaysAgree() {
-        BoardDriver board;
-        board.clickRoll();
-        for (int round = 0; round < 60; ++round) {
-            board.script().pushFace(1 + (round * 7) % gamenumbers::faceCount);
-            QVERIFY(board.tick(round % gamenumbers::diceCount));
-            for (int i = 0; i < gamenumbers::diceCount; ++i) {
-                if (board.faceOf(i) != 0)
-                    QCOMPARE(board.tagOf(i), QString::number(board.faceOf(i)));
-            }
-        }
+        QString steps = QStringLiteral("roll");
+        for (int round = 0; round < 60; ++round)
+            steps += QStringLiteral(", tick %1 [%2]")
+                         .arg(round % gamenumbers::diceCount)
+                         .arg(1 + (round * 7) % gamenumbers::faceCount);
+        playSteps(steps);
     }
 
-    void stopBeforeFirstTickThrowsEveryDie() {
-        BoardDriver board;
-        for (int face : {6, 2, 4, 1, 3})
-            board.script().pushFace(face);
-        board.clickRoll();
-        board.clickRoll();
-        QCOMPARE(board.faces(), QList<int>({6, 2, 4, 1, 3}));
-        for (int i = 0; i < gamenumbers::diceCount; ++i)
-            QCOMPARE(board.tagOf(i), QString::number(board.faceOf(i)));
-        QCOMPARE(board.script().drawn, gamenumbers::diceCount);
-        QCOMPARE(board.rolls(), 1);
-    }
+    void stopBeforeFirstTickThrowsEveryDie() { playSteps(u"roll, roll [6 2 4 1 3]"); }
 
+    // On later rolls every die has been thrown, so "stop" throws nothing.
     void stopThrowsOnlyDiceNeverThrown() {
-        BoardDriver board;
-        board.clickRoll();
-        board.script().pushFace(5);
-        board.script().pushFace(2);
-        QVERIFY(board.tick(1));
-        QVERIFY(board.tick(3));
-        for (int face : {1, 3, 6})
-            board.script().pushFace(face);
-        board.clickRoll();
-        QCOMPARE(board.script().drawn, gamenumbers::diceCount);
-        QCOMPARE(board.faces(), QList<int>({1, 5, 3, 2, 6}));
-
-        // On later rolls every die has been thrown, so "stop" draws nothing.
-        board.clickRoll();
-        board.clickRoll();
-        QCOMPARE(board.script().drawn, gamenumbers::diceCount);
+        playSteps(u"roll, tick 1 [5], tick 3 [2], roll [1 3 6], roll, roll");
     }
 
-    void diceFlickerIndependently() {
-        BoardDriver board;
-        board.roll({1, 1, 1, 1, 1});
-        board.clickRoll();
-        board.script().pushFace(6);
-        QVERIFY(board.tick(3));
-        QCOMPARE(board.faces(), QList<int>({1, 1, 1, 6, 1}));
-    }
+    void diceFlickerIndependently() { playSteps(u"roll, roll [1 1 1 1 1], roll, tick 3 [6]"); }
 
     // A faulty value still gives a face, and through the board still shows a real one. The index
     // goes from one end to the other each time, so a tick that changed nothing would show.

@@ -5,6 +5,7 @@
 // complete, and nothing moving until the player presses "go!".
 
 #include "support/boarddriver.h"
+#include "support/namedsequences.h"
 #include "widgets/imagebox.h"
 #include "widgets/intervaltimer.h"
 
@@ -51,42 +52,24 @@ private slots:
         }
     }
 
+    // The turn, checked against the model of the game, and the timers' own settings.
     void holdsAndTimersStartIdle() {
+        playSteps(u"idle, hold 0, hold 4");
         BoardDriver board;
         for (int i = 0; i < gamenumbers::diceCount; ++i) {
-            QVERIFY(!board.hold(i)->isChecked());
-            QVERIFY(!board.hold(i)->isEnabled());
             QCOMPARE(board.timer(i)->property("Interval").toInt(), 0);
             QCOMPARE(board.timer(i)->property("Enabled").toBool(), true);
-            QVERIFY(!board.timer(i)->isTicking());
         }
-        QCOMPARE(board.rollButton()->text(), QStringLiteral("go!"));
-        QVERIFY(board.rollButton()->isEnabled());
-        QCOMPARE(board.rolls(), 0);
     }
 
+    // The sheet, checked against the model of the game: every box free, no score, no total, no
+    // bonus, and closed; and the bonus notice it keeps hidden.
     void sheetIsEmptyAndDisabled() {
-        BoardDriver board;
-        QVERIFY(!board.sheet()->isEnabled());
-        for (const char* name :
-             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label3par", "Label4par",
-              "Labelfull", "Labels4", "Labelsu5", "Labelkaz", "Labelchance", "Label9", "Label11"})
-            QVERIFY2(board.label(name)->text().isEmpty(), name);
-        QVERIFY(board.label("lblbonus")->isHidden());
-        QCOMPARE(board.label("lblbonus")->text(), QStringLiteral("bonus 35 points"));
-        // The boxes themselves are free; only the sheet around them is closed.
-        for (QPushButton* box : board.sheet()->findChildren<QPushButton*>())
-            QVERIFY(box->isEnabledTo(board.sheet()));
+        playSteps(u"idle");
+        QCOMPARE(BoardDriver().label("lblbonus")->text(), QStringLiteral("bonus 35 points"));
     }
 
-    void boxClickBeforeFirstRollDoesNothing() {
-        BoardDriver board;
-        board.clickBox("chance");
-        board.clickBox("un");
-        QVERIFY(board.label("Labelchance")->text().isEmpty());
-        QVERIFY(board.label("Label11")->text().isEmpty());
-        QVERIFY(board.isFree("chance"));
-    }
+    void boxClickBeforeFirstRollDoesNothing() { playSteps(u"box chance, box un"); }
 
     void noTickBeforeFirstGo() {
         BoardDriver board;

@@ -11,14 +11,6 @@
 #include <QTest>
 #include <QTimerEvent>
 
-const BoardDriver::SheetBox& BoardDriver::sheetBox(const char* button) {
-    for (const SheetBox& box : sheetBoxes()) {
-        if (qstrcmp(box.button, button) == 0)
-            return box;
-    }
-    qFatal("no box named %s", button);
-}
-
 BoardDriver::BoardDriver(std::unique_ptr<RandomSource> random)
     : m_script(std::make_shared<ScriptedRandom::Script>()),
       m_form(std::make_unique<Form1>(random ? std::move(random)
@@ -99,22 +91,6 @@ void BoardDriver::roll(std::initializer_list<int> faces) {
     clickRoll();
 }
 
-void BoardDriver::rollTo(const Dice& target) {
-    if (hold(0)->isEnabled()) {
-        for (int i = 0; i < gamenumbers::diceCount; ++i) {
-            if ((faceOf(i) == target[i]) != hold(i)->isChecked())
-                clickHold(i);
-        }
-    }
-    for (int i = 0; i < gamenumbers::diceCount; ++i) {
-        if (!hold(i)->isChecked())
-            m_script->pushFace(target[i]);
-    }
-    clickRoll();
-    tickAll();
-    clickRoll();
-}
-
 int BoardDriver::faceOf(int dieIndex) const {
     for (int k = 0; k < gamenumbers::faceCount; ++k) {
         if (die(dieIndex)->picture() == face(k)->picture())
@@ -130,17 +106,4 @@ QList<int> BoardDriver::faces() const {
     for (int i = 0; i < gamenumbers::diceCount; ++i)
         shown << faceOf(i);
     return shown;
-}
-
-QString BoardDriver::turnState() const {
-    auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    QString held, spinning;
-    for (int i = 0; i < gamenumbers::diceCount; ++i) {
-        held += hold(i)->isChecked() ? u'1' : u'0';
-        spinning += timer(i)->isTicking() ? u'1' : u'0';
-    }
-    return QStringLiteral("%1 %2 | sheet %3 | holds %4 %5 | spin %6 | rolls %7")
-        .arg(rollButton()->text(), onOff(rollButton()->isEnabled()), onOff(sheet()->isEnabled()),
-             held, onOff(hold(0)->isEnabled()), spinning)
-        .arg(rolls());
 }

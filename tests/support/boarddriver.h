@@ -28,7 +28,6 @@ public:
     // The thirteen boxes of the score sheet in the board's own order, "1" to "6" first.
     using SheetBox = Form1::SheetBox;
     static const auto& sheetBoxes() { return Form1::sheetBoxes; }
-    static const SheetBox& sheetBox(const char* button);
 
     // The board throws with `random`, or by default with a scripted source.
     explicit BoardDriver(std::unique_ptr<RandomSource> random = nullptr);
@@ -45,8 +44,6 @@ public:
     IntervalTimer* timer(int die) const { return m_timers[die]; }
     QPushButton* rollButton() const { return m_roll; }
     QWidget* sheet() const { return m_sheet; }
-    // Whether the box itself is still free, whatever the state of the sheet around it.
-    bool isFree(const char* box) const { return button(box)->isEnabledTo(m_sheet); }
     // The button and the score label of box `b` of the sheet, in the sheet's order.
     QPushButton* box(int b) const { return m_boxes[b]; }
     QLabel* scoreLabel(int b) const { return m_scoreLabels[b]; }
@@ -69,10 +66,6 @@ public:
     // A whole roll: "go!", one tick of every spinning die taking the next of `faces` in turn
     // (one face per die that spins), then "stop".
     void roll(std::initializer_list<int> faces);
-    // A roll that leaves the dice showing `target`. Between the rolls of a turn it first holds
-    // every die that already shows its target face and releases the others; each die that spins
-    // then takes its target face.
-    void rollTo(const Dice& target);
 
     // Face shown by each die by picture (0 for none), and each die's Tag.
     int faceOf(int die) const;
@@ -80,12 +73,6 @@ public:
     // The faces of all five dice, die 0 first.
     QList<int> faces() const;
     int rolls() const { return m_form->property("rolls").toInt(); }
-
-    // The turn state in one line, for comparing whole states at once:
-    // "go! on | sheet off | holds 01000 on | spin 10111 | rolls 2" gives the roll button's caption
-    // and whether it is enabled, whether the sheet is, each hold's tick and whether the holds can
-    // be used, which dice's timers tick, and the rolls made this turn.
-    QString turnState() const;
 
 private:
     std::shared_ptr<ScriptedRandom::Script> m_script;
@@ -100,10 +87,6 @@ private:
     std::array<QPushButton*, gamenumbers::boxCount> m_boxes{};
     std::array<QLabel*, gamenumbers::boxCount> m_scoreLabels{};
 };
-
-// The turn state at start-up and after every commit.
-inline const QString startOfTurn =
-    QStringLiteral("go! on | sheet off | holds 00000 off | spin 00000 | rolls 0");
 
 // The top-level windows of one kind that exist now, shown or not.
 template <typename Window> QList<Window*> topLevelWindows() {

@@ -141,7 +141,9 @@ QList<Step> stepsFromText(QStringView text) {
         return byName;
     }();
     QList<Step> steps;
-    for (QStringView part : text.split(u',', Qt::SkipEmptyParts)) {
+    for (QStringView part : text.split(u',')) {
+        if (part.trimmed().isEmpty())
+            continue;
         Step& step = steps.emplace_back();
         if (const qsizetype open = part.indexOf(u'['); open >= 0) {
             for (QStringView face :

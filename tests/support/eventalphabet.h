@@ -75,7 +75,8 @@ struct Step {
 // "roll, tick 0 [4], roll [2 6 1 3], hold 2, box par3". A face alone is the middle of its range,
 // "3-" and "3+" lie just inside its ends, "1!" and "6!" at the ends of the source's range.
 QString stepsText(const QList<Step>& steps);
-// The steps of such a text; a word that names no event or face stops the program.
+// The steps of such a text, where nothing but blanks between two commas is no step; a word that
+// names no event or face stops the program.
 QList<Step> stepsFromText(QStringView text);
 // The same steps as the fuzzer reads them: each event's place in the alphabet, then the codes of
 // its throws, a byte each.

@@ -94,15 +94,41 @@ void addSequenceRows(bool ending) {
     }
 }
 
-void playSequenceRow() {
-    QFETCH(QString, steps);
+namespace {
+
+void play(QStringView steps, BoardState* last) {
     const QList<Step> sequence = stepsFromText(steps);
     {
         EventPlayer player;
         const QStringList problems = player.play(sequence);
+        *last = player.model().state();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(player.ended(), endsSequence(sequence.constLast().event));
     }
     QVERIFY(helpWindows().isEmpty());
     QVERIFY(aboutWindows().isEmpty());
+}
+
+} // namespace
+
+BoardState playSteps(QStringView steps) {
+    BoardState last;
+    play(steps, &last);
+    return last;
+}
+
+QString rollSteps(const Dice& dice) {
+    QString steps = QStringLiteral("roll, ");
+    for (int i = 0; i < gamenumbers::diceCount; ++i)
+        steps += QStringLiteral("tick %1 [%2], ").arg(i).arg(dice[i]);
+    return steps + QStringLiteral("roll, ");
+}
+
+QString turnSteps(const char* box, const Dice& dice) {
+    return rollSteps(dice) + QStringLiteral("box %1, ").arg(QLatin1String(box));
+}
+
+void playSequenceRow() {
+    QFETCH(QString, steps);
+    playSteps(steps);
 }

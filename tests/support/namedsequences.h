@@ -3,6 +3,12 @@
 
 #pragma once
 
+#include "boardmodel.h"
+
+#include "rules/rules.h"
+
+#include <QStringView>
+
 #include <vector>
 
 // Sequences written out by hand, in the text form of stepsText, that reach the corners of the game
@@ -15,9 +21,19 @@ struct NamedSequence {
 };
 const std::vector<NamedSequence>& namedSequences();
 
+// Plays steps written in the text form on a fresh board, checking every step against the model of
+// the game and the rules as the sequence test does, and that the program ended with the last step
+// or goes on; then that no window outlived the game window. Fails the running test otherwise, and
+// returns the board as the model left it.
+BoardState playSteps(QStringView steps);
+
+// A roll in the text form: "go!", one tick of each die landing on its face in `dice`, and "stop";
+// then a turn of that one roll, scored in `box`. Each ends with a comma, for what follows.
+QString rollSteps(const Dice& dice);
+QString turnSteps(const char* box, const Dice& dice);
+
 // For a data-driven test: a row for each named sequence that ends the program, or for each that
 // does not, with the sequence's text in the column "steps".
 void addSequenceRows(bool ending);
-// Plays the row's steps on a fresh board, checking every step as the sequence test does, and that
-// the program ended with the last step or goes on; then that no window outlived the game window.
+// Plays the steps of the row's column "steps", as playSteps does.
 void playSequenceRow();
