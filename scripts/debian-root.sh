@@ -72,7 +72,7 @@ arm64_root() {
     fi
     interpreter=$(sed -n 's/^interpreter //p' /proc/sys/fs/binfmt_misc/qemu-aarch64)
     download=$(mktemp -d)
-    chmod 755 "$download" # apt's download user writes there
+    chown _apt "$download" # apt downloads as its own user
     (cd "$download" && apt-get download -q qemu-user-static >/dev/null) &&
         mkdir -p "$root$(dirname "$interpreter")" &&
         dpkg-deb --fsys-tarfile "$download"/qemu-user-static_*.deb |
