@@ -62,8 +62,9 @@ KAZOUMI_SCREENSHOT_PACKAGES=(xvfb x11-utils xdotool imagemagick)
 # Benchmark.
 KAZOUMI_BENCH_PACKAGES=(xvfb xdotool x11-utils x11-apps libxcb1-dev libbenchmark-dev)
 # What proving the README's commands on bare Debian systems needs (scripts/fresh-check):
-# debootstrap, and the X server, tools and Python that show and end the game in the bare root.
-KAZOUMI_FRESH_CHECK_PACKAGES=(debootstrap xvfb xdotool x11-utils python3)
+# debootstrap, and the X server, tools and Python that show and end the game in the bare root;
+# and ImageMagick, which takes the arm64 game's picture there and compares it with the native one.
+KAZOUMI_FRESH_CHECK_PACKAGES=(debootstrap xvfb xdotool x11-utils python3 imagemagick)
 
 ensure_packages() {
     local missing=()
