@@ -5,7 +5,8 @@
 # Sourced by the scripts that work in bare Debian roots (scripts/fresh-check, and scripts/windows
 # on a host that is not Debian 13): a root is debootstrap's minimal system with git and
 # ca-certificates, unpacked from a download cached in $KAZOUMI_FRESH_CACHE (default
-# /var/cache/kazoumi-fresh-check) and renewed after a week. Needs root and debootstrap.
+# /var/cache/kazoumi-fresh-check) and renewed after a week; an arm64 root, finished under QEMU, is
+# downloaded each time and has neither. Needs root and debootstrap.
 
 KAZOUMI_ROOT_CACHE=${KAZOUMI_FRESH_CACHE:-/var/cache/kazoumi-fresh-check}
 
@@ -51,6 +52,42 @@ root_unpack() {
         --unpack-tarball="$tarball" "$suite" "$root" "$mirror" >"$root.log" 2>&1 ||
         { tail -n 20 "$root.log" >&2; echo "debootstrap could not make the $suite root" >&2
           return 1; }
+    rm -f "$root.log"
+}
+
+# Makes a bare arm64 SUITE (debootstrap's minimal system) in the empty folder ROOT, downloaded
+# anew: debootstrap unpacks it here and finishes it inside, where the kernel hands its programs to
+# QEMU through the binfmt_misc entry of qemu-user-binfmt (register_qemu). That entry names an
+# emulator that the kernel looks for inside the root and that needs this machine's libraries: the
+# root gets the static one of qemu-user-static at that path, from the package unpacked, not
+# installed (it conflicts with qemu-user-binfmt).
+#   arm64_root SUITE ROOT
+arm64_root() {
+    local suite=$1 root=$2 interpreter download status=0
+    if ! debootstrap --variant=minbase --arch=arm64 --foreign "$suite" "$root" \
+        "$(debian_mirror)" >"$root.log" 2>&1; then
+        tail -n 20 "$root.log" >&2
+        echo "debootstrap could not download an arm64 $suite" >&2
+        return 1
+    fi
+    interpreter=$(sed -n 's/^interpreter //p' /proc/sys/fs/binfmt_misc/qemu-aarch64)
+    download=$(mktemp -d)
+    chown _apt "$download" # apt downloads as its own user
+    (cd "$download" && apt-get download -q qemu-user-static >/dev/null) &&
+        mkdir -p "$root$(dirname "$interpreter")" &&
+        dpkg-deb --fsys-tarfile "$download"/qemu-user-static_*.deb |
+        tar -xOf - ./usr/bin/qemu-aarch64-static >"$root$interpreter" || status=$?
+    rm -rf "$download"
+    if [ $status -ne 0 ]; then
+        echo "no static QEMU from qemu-user-static" >&2
+        return 1
+    fi
+    chmod 755 "$root$interpreter"
+    if ! in_root "$root" /debootstrap/debootstrap --second-stage >>"$root.log" 2>&1; then
+        tail -n 20 "$root.log" >&2
+        echo "debootstrap could not finish the arm64 $suite root" >&2
+        return 1
+    fi
     rm -f "$root.log"
 }
 

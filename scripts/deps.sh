@@ -62,8 +62,9 @@ KAZOUMI_SCREENSHOT_PACKAGES=(xvfb x11-utils xdotool imagemagick)
 # Benchmark.
 KAZOUMI_BENCH_PACKAGES=(xvfb xdotool x11-utils x11-apps libxcb1-dev libbenchmark-dev)
 # What proving the README's commands on bare Debian systems needs (scripts/fresh-check):
-# debootstrap, and the X server, tools and Python that show and end the game in the bare root.
-KAZOUMI_FRESH_CHECK_PACKAGES=(debootstrap xvfb xdotool x11-utils python3)
+# debootstrap, and the X server, tools and Python that show and end the game in the bare root;
+# and ImageMagick, which takes the arm64 game's picture there and compares it with the native one.
+KAZOUMI_FRESH_CHECK_PACKAGES=(debootstrap xvfb xdotool x11-utils python3 imagemagick)
 
 ensure_packages() {
     local missing=()
@@ -105,6 +106,25 @@ ensure_architecture() {
         echo "  sudo dpkg --add-architecture $architecture" >&2
         return 1
     fi
+}
+
+# Has the kernel run arm64 programs through QEMU's entry in binfmt_misc: scripts/arm64's ctest
+# starts each test under qemu-aarch64, but a test that starts a program of itself (test_shutdown)
+# has the kernel run it, as it runs every program of an arm64 root (scripts/fresh-check --arm64).
+# qemu-user-binfmt names the entry in binfmt.d; systemd registers it at boot, a machine without
+# systemd (a container, CI's virtual machine) does here.
+register_qemu() {
+    local entry=/proc/sys/fs/binfmt_misc
+    [ -f $entry/qemu-aarch64 ] && grep -qx enabled $entry/qemu-aarch64 && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The kernel cannot run arm64 programs. As root:" >&2
+        echo "  /lib/systemd/systemd-binfmt /usr/lib/binfmt.d/qemu-aarch64.conf" >&2
+        return 1
+    fi
+    [ -f $entry/register ] || mount -t binfmt_misc binfmt_misc $entry
+    [ -f $entry/qemu-aarch64 ] || cat /usr/lib/binfmt.d/qemu-aarch64.conf >$entry/register
+    echo 1 >$entry/qemu-aarch64
+    echo "Registered QEMU for arm64 programs with the kernel (binfmt_misc)"
 }
 
 # Configures and builds one preset in its build folder, kept between runs:
