@@ -9,6 +9,7 @@ the same from the command line: tests/driver/core.py TOOL... exits 0, 77 or 1.""
 import contextlib
 import importlib.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -66,6 +67,27 @@ def poll(predicate, timeout=WAIT, interval=0.05, what="the awaited state"):
     return value
 
 
+class Heard:
+    """What the game says, as it comes (`read` gives every message so far), taken in turn: each
+    wait looks only past the last message it took. `who` says it, in a failure."""
+    def __init__(self, read, who):
+        self.read, self.who, self.taken = read, who, 0
+
+    def next(self, pattern="", what="anything", timeout=WAIT):
+        """The match of the first message past the last one taken that `pattern` finds; with
+        none, the very next message."""
+        def found():
+            said = self.read()
+            for index in range(self.taken, len(said)):
+                if match := re.search(pattern, said[index]):
+                    self.taken = index + 1
+                    return match
+            return None
+
+        return poll(found, timeout, what=lambda: f"{self.who} did not say {what} (/{pattern}/); "
+                                                 f"since then: {self.read()[self.taken:]}")
+
+
 def run(args, env=None, timeout=WAIT, check=True, text=True, **kwargs):
     """A command's standard output; a failure raises CalledProcessError when `check`."""
     return subprocess.run([str(arg) for arg in args], env=env, timeout=timeout, check=check,
@@ -86,6 +108,17 @@ def folder(prefix="kazoumi-"):
     """A private temporary folder, as a Path, removed with all it holds on leaving."""
     with tempfile.TemporaryDirectory(prefix=prefix) as path:
         yield Path(path)
+
+
+@contextlib.contextmanager
+def keeping(work, name, *ignored):
+    """A failure or a timeout in the block copies the folder `work` (less the `ignored` patterns)
+    to the folder `name` here, and says where, as a Failure."""
+    try:
+        yield
+    except (Failure, TimeoutError) as failure:
+        shutil.copytree(work, name, dirs_exist_ok=True, ignore=shutil.ignore_patterns(*ignored))
+        raise Failure(f"{failure} (pictures in {os.path.abspath(name)})") from failure
 
 
 def check(function, *args):

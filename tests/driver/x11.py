@@ -10,8 +10,9 @@ import shutil
 import socket
 import struct
 import subprocess
+import time
 
-from .core import WAIT, poll, run
+from .core import WAIT, Failure, poll, run
 
 
 class Xvfb:
@@ -90,6 +91,30 @@ def screenshot(display, png, window=None, crop=None):
     return png
 
 
+def steady(display, png, window=None, crop=None, pause=0.5, what="the picture keeps changing"):
+    """Waits until two pictures of a window (or of the screen) `pause` seconds apart are the
+    same: `png`, the later one."""
+    then = png.with_name(f"{png.stem}.then.png")
+
+    def same():
+        screenshot(display, then, window, crop)
+        time.sleep(pause)
+        return not apart(then, screenshot(display, png, window, crop))
+
+    poll(same, 30, what=what)
+    return png
+
+
+def apart(first, second, fuzz=None):
+    """How many pixels two pictures differ in (by more than `fuzz` percent, if given)."""
+    fuzz = ["-fuzz", f"{fuzz}%"] if fuzz else []
+    metric = subprocess.run(magick("compare") + ["-metric", "AE", *fuzz, first, second, "null:"],
+                            capture_output=True, text=True).stderr
+    if not re.match(r"[0-9]", metric):  # the count first, maybe in exponent notation
+        raise Failure(f"compare could not weigh {first} against {second}: {metric}")
+    return int(float(metric.split()[0]))
+
+
 def windows(display, title, visible=True):
     """The ids of the windows whose title contains `title`."""
     pattern = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", title)
@@ -103,9 +128,12 @@ def find_window(display, title, visible=True, timeout=WAIT):
                 what=f'no window "{title}"')
 
 
-def height(display, window):
-    """A window's height in pixels, with its menu bar."""
-    return int(re.search(r"Height: *(\d+)", on(display, "xwininfo", "-id", window)).group(1))
+def geometry(display, window):
+    """A window's place on the screen and its size, with its menu bar: (x, y, width, height)."""
+    shown = on(display, "xwininfo", "-id", window)
+    return tuple(int(re.search(rf"{label}: *(-?\d+)", shown)[1])
+                 for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                               "Height"))
 
 
 def click(display, x, y, window=None):
@@ -114,12 +142,13 @@ def click(display, x, y, window=None):
        "click", "1")
 
 
-def key(display, *keys, delay=None):
-    """Types keys (xdotool's names) into the window that has the focus, `delay` ms apart."""
-    on(display, "xdotool", "key", *(["--delay", delay] if delay else []), *keys)
-
-
-def menu_bar(display):
-    """Alt pressed and released alone, as a hand does: puts the menu bar of the window that has
-    the focus under the keyboard; Down then opens its menu."""
-    on(display, "xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L")
+def key(display, *keys, delay=0.1):
+    """Types keys (xdotool's names), `delay` seconds apart, into the window that has the focus.
+    "Alt" is pressed and released alone, as a hand does: it puts the window's menu bar under the
+    keyboard, and Down then opens its menu."""
+    steps = []
+    for name in keys:
+        steps += ["keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"] if name == "Alt" else \
+            ["key", name]
+        steps += ["sleep", delay]
+    on(display, "xdotool", *steps)
