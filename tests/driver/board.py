@@ -79,6 +79,12 @@ def ended(game, timeout=60):
         raise Failure(f"the game ended with status {status}")
 
 
+# The boxes of the score sheet by their names (patterns), the upper ones first.
+UPPER = ["des 1", "des 2", "des 3", "des 4", "des 5", "des 6"]
+BOXES = UPPER + ["3 pareils", "4 pareils", "Full", r"Suite \(4\)", r"Suite \(5\)", "KAZOUMI!",
+                 "Chance"]
+
+
 # What the board shows an assistive technology (AT-SPI, UI Automation, a browser's accessibility
 # tree), as (role, name) pairs; each of them names the roles its own way.
 def matching(elements, pattern, role=None):

@@ -129,6 +129,18 @@ def check(function, *args):
         fail(failure)
 
 
+class Server:
+    """A server's process (`process`), which a subclass starts on entering, ended on leaving; its
+    clients find it by the `variables` of their environment."""
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+    def env(self, base=None, **variables):
+        """An environment (this process's, or `base`) for a client, with `variables`."""
+        return dict(os.environ if base is None else base, **self.variables, **variables)
+
+
 class Processes:
     """The processes a check starts, each in a session of its own, ended in reverse order on
     leaving; with a marker, so is every process that carries the marker in its environment (what

@@ -12,10 +12,10 @@ import struct
 import subprocess
 import time
 
-from .core import WAIT, Failure, poll, run
+from .core import WAIT, Failure, Server, poll, run
 
 
-class Xvfb:
+class Xvfb(Server):
     """A virtual X server on a display number it picks itself, ended on leaving. It never resets:
     by default an X server resets each time its last client leaves, and refuses the clients that
     come meanwhile (seen: 7 of 200 connections in a row), which a check's polls (xdotool, a
@@ -37,20 +37,13 @@ class Xvfb:
             self.display = f":{number.readline().strip()}"
         if self.display == ":":
             raise RuntimeError("Xvfb did not start")
+        self.variables = {"DISPLAY": self.display}
         # Handed out only once it answers an X client on both of the display's sockets.
         poll(lambda: answers(self.display) or self.process.poll() is not None,
              what=f"Xvfb on {self.display} does not answer")
         if self.process.poll() is not None:
             raise RuntimeError(f"Xvfb on {self.display} ended as it started")
         return self
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        self.process.wait()
-
-    def env(self, base=None, **variables):
-        """An environment (this process's, or `base`) with this display and `variables`."""
-        return dict(os.environ if base is None else base, DISPLAY=self.display, **variables)
 
 
 def answers(display):

@@ -171,25 +171,23 @@ def play(game, folder, session):
     return said
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
+def main(game):
     core.need("orca", "Xvfb", "xdotool", "dbus-launch", "unshare",
               "/usr/libexec/at-spi-bus-launcher", modules=["pyatspi"])
     with core.folder("kazoumi-orca-") as folder, atspi.Session(folder) as session:
         try:
-            said = play(sys.argv[1], folder, session)
-        except (Failure, TimeoutError, subprocess.SubprocessError) as failure:
-            print(f"FAIL: {failure}")
+            said = play(game, folder, session)
+        except (Failure, TimeoutError, subprocess.SubprocessError):
             output = (folder / "orca-output.txt").read_text(errors="replace")
             print("Orca's output:", output[-3000:])
             print("What Orca said:", *(f"  {u}" for u in utterances(folder / "orca-debug.txt")),
                   sep="\n")
-            return 1
+            raise
     print("What Orca said, one keyboard-only game and a new one:",
           *(f"  SPEECH OUTPUT: '{utterance}'" for utterance in said), sep="\n")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    core.check(main, sys.argv[1])
