@@ -44,9 +44,19 @@ class Player:
     """The keyboard in the game's window, and what Orca says of each key checked against what the
     game shows through AT-SPI (`elements`)."""
 
-    def __init__(self, display, speech, elements):
-        self.display, self.speech, self.elements = display, speech, elements
-        self.stops = 0  # the faces are said once after each
+    def __init__(self, game, folder, session):
+        """Starts Orca, then the game with the keyboard's focus, once Orca has said "go!"."""
+        self.speech = core.Heard(lambda: utterances(folder / "orca-debug.txt"), "Orca")
+        session.orca(folder / "orca-debug.txt", folder / "orca-output.txt")
+        self.speech.next(r".", "anything (it did not start)")
+        self.display = session.env["DISPLAY"]
+        window = board.start(session, [game], dict(session.env, QT_QPA_PLATFORM="xcb",
+                                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                             folder / "game.log")
+        # No window manager gives the window the keyboard: xdotool does.
+        x11.on(self.display, "xdotool", "windowfocus", "--sync", window)
+        self.speech.next(r"go!", "the roll button as the window opens")
+        self.elements, self.stops = session.reader(), 0  # the faces are said once a stop
 
     def key(self, name):
         x11.key(self.display, name)
@@ -80,19 +90,6 @@ class Player:
         self.speech.next(GO, '"go!" taking the focus back after the commit')
         said = self.speech.next(r"^Case .* Total : ", "the score and the total")
         return board.told_score(said.string, self.elements(), "label", last)
-
-
-def start(game, folder, session):
-    """Orca, then the game with the keyboard's focus: its player, once Orca has said "go!"."""
-    speech = core.Heard(lambda: utterances(folder / "orca-debug.txt"), "Orca")
-    session.orca(folder / "orca-debug.txt", folder / "orca-output.txt")
-    speech.next(r".", "anything (it did not start)")
-    window = board.start(session, [game], dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                               QT_QPA_PLATFORM="xcb"), folder / "game.log")
-    # No window manager gives the window the keyboard: xdotool does.
-    x11.on(session.env["DISPLAY"], "xdotool", "windowfocus", "--sync", window)
-    speech.next(r"go!", "the roll button as the window opens")
-    return Player(session.env["DISPLAY"], speech, session.reader())
 
 
 def first_turn(player):
@@ -162,7 +159,7 @@ def check_words(said, stops):
 
 def play(game, folder, session):
     """The whole game and the new one; what Orca said."""
-    player = start(game, folder, session)
+    player = Player(game, folder, session)
     first_turn(player)
     rest_of_game(player)
     new_game(player)
