@@ -48,8 +48,9 @@ def missing(message):
 
 def need(*tools, modules=()):
     """The check needs these programs and Python modules; missing() names the Debian packages of
-    those absent."""
-    absent = [tool for tool in tools if not shutil.which(tool)]
+    those absent. ImageMagick's tools may be there as commands of "magick" alone (x11.magick)."""
+    absent = [tool for tool in tools if not shutil.which(tool) and
+              not (PACKAGES.get(tool) == "imagemagick" and shutil.which("magick"))]
     absent += [module for module in modules if importlib.util.find_spec(module) is None]
     if absent:
         packages = " ".join(sorted({PACKAGES.get(name, name) for name in absent}))
