@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Kazoumi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Waiting, the tools a check needs, failing and skipping, and the processes a check starts.
+"""Waiting, the tools a check needs, failing and skipping, what the game says taken in turn, and
+the processes and servers a check starts.
 
 A check missing a tool is skipped (exit 77, which ctest reports as skipped) on a developer's
 machine, and fails under CI=true, where scripts/test has installed everything. Shell checks ask

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kazoumi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server, the one place that starts one, and what the checks do there: find a
-window, click, type, take pictures. There is no window manager: windows are found by their titles,
-and every window opens at the top left corner of the bare screen."""
+window, click, type, take pictures and compare them. There is no window manager: windows are
+found by their titles, and every window opens at the top left corner of the bare screen."""
 
 import os
 import re
