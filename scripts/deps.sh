@@ -38,9 +38,9 @@ KAZOUMI_ARM64_PACKAGES=(g++-aarch64-linux-gnu qt6-base-dev:arm64 qemu-user qemu-
     python3-seccomp qt6-base-dev fonts-liberation2 ninja-build dpkg-dev file)
 # What the web build adds: Emscripten (with its clang and Node.js), Ninja, the source package tools
 # for Debian's qtbase and Python; and what its check plays the page in: Chromium and the
-# WebSocket client of its DevTools protocol.
+# WebSocket client of its DevTools protocol, and ImageMagick to compare its dice with the desktop's.
 KAZOUMI_WEB_PACKAGES=(emscripten nodejs ninja-build dpkg-dev patch python3 chromium
-    python3-websocket)
+    python3-websocket imagemagick)
 # What the Wayland test adds: a headless compositor and Qt's Wayland plugin to run the game
 # natively, and an X server with ImageMagick, xdotool and the X utilities for the X11 window to
 # compare with; and, for the look on a light and a dark desktop, Qt's GTK platform theme.

@@ -7,13 +7,12 @@ the game as the AT-SPI bus shows it to any assistive technology."""
 import contextlib
 import os
 import pty
-import re
 import subprocess
 import threading
 import tty
 
 from . import x11
-from .core import WAIT, Failure, Processes, poll, run
+from .core import WAIT, Processes, poll, run
 
 
 class Session:
@@ -66,51 +65,29 @@ class Session:
                                           "-u", os.path.join(self.folder, "orca-prefs")],
                        stdout=out, stderr=subprocess.STDOUT)
 
-    def board(self):
-        """The game started in this session, read through the AT-SPI bindings, which take the
+    def reader(self):
+        """The game started in this session as the AT-SPI bus shows it: a function giving its
+        window's (role, name) pairs, read afresh at each call. The AT-SPI bindings take the
         session from the check's own environment: it is put there."""
         for variable in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
             os.environ[variable] = self.env[variable]
-        return Board()
-
-
-class Board:
-    """The game's window as AT-SPI shows it, read afresh at each question."""
-
-    def __init__(self):
         import pyatspi  # pylint: disable=import-outside-toplevel # needs the session's buses
 
-        self.pyatspi = pyatspi
-        self.app = poll(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
-                                      if app is not None and app.name == "kazoumi"), None),
-                        interval=0.1, what="the game did not show up on the AT-SPI bus")
-
-    def names(self):
-        """Every accessible name in the game's window, with its object."""
-        self.app.clearCache()
+        app = poll(lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                                 if app is not None and app.name == "kazoumi"), None),
+                   interval=0.1, what="the game did not show up on the AT-SPI bus")
 
         def walk(node):
             for child in node:
                 if child is not None:
-                    yield child.name, child
+                    yield child.getRoleName(), child.name
                     yield from walk(child)
 
-        return list(walk(self.app))
+        def elements():
+            app.clearCache()
+            return list(walk(app))
 
-    def faces(self):
-        """The face each die shows, "Dé 1 : 4" giving "4"."""
-        faces = {int(match.group(1)): match.group(2) for name, _ in self.names()
-                 if (match := re.fullmatch(r"Dé (\d) : (.*)", name))}
-        if sorted(faces) != [1, 2, 3, 4, 5]:
-            raise Failure(f"AT-SPI shows dice {sorted(faces)}")
-        return [faces[die] for die in range(1, 6)]
-
-    def field(self, prefix):
-        """The whole name of the label whose name starts with `prefix`."""
-        for name, node in self.names():
-            if name.startswith(prefix) and node.getRole() == self.pyatspi.ROLE_LABEL:
-                return name
-        raise Failure(f"no field {prefix!r} on the AT-SPI bus")
+        return elements
 
 
 def relay_to_file(path):

@@ -12,6 +12,10 @@ import urllib.request
 
 from .core import WAIT, folder, poll
 
+# The DOM key, code and key code of the keys the checks press, by their names in xdotool.
+KEYS = {"Alt": ("Alt", "AltLeft", 18), "Down": ("ArrowDown", "ArrowDown", 40),
+        "Return": ("Enter", "Enter", 13)}
+
 
 class _Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {".wasm": "application/wasm", ".js": "text/javascript"}
@@ -89,8 +93,9 @@ class Chromium:
             self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                       clickCount=1)
 
-    def key(self, key, code, key_code):
-        """A key pressed and released where the page has the focus (DOM key, code and key code)."""
+    def key(self, name):
+        """A key (its name in KEYS) pressed and released where the page has the focus."""
+        key, code, key_code = KEYS[name]
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code,
                       windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)

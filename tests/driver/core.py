@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Kazoumi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Waiting, the tools a check needs, failing and skipping, and the processes a check starts.
+"""Waiting, the tools a check needs, failing and skipping, what the game says taken in turn, and
+the processes and servers a check starts.
 
 A check missing a tool is skipped (exit 77, which ctest reports as skipped) on a developer's
 machine, and fails under CI=true, where scripts/test has installed everything. Shell checks ask
@@ -9,6 +10,7 @@ the same from the command line: tests/driver/core.py TOOL... exits 0, 77 or 1.""
 import contextlib
 import importlib.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -47,8 +49,9 @@ def missing(message):
 
 def need(*tools, modules=()):
     """The check needs these programs and Python modules; missing() names the Debian packages of
-    those absent."""
-    absent = [tool for tool in tools if not shutil.which(tool)]
+    those absent. ImageMagick's tools may be there as commands of "magick" alone (x11.magick)."""
+    absent = [tool for tool in tools if not shutil.which(tool) and
+              not (PACKAGES.get(tool) == "imagemagick" and shutil.which("magick"))]
     absent += [module for module in modules if importlib.util.find_spec(module) is None]
     if absent:
         packages = " ".join(sorted({PACKAGES.get(name, name) for name in absent}))
@@ -64,6 +67,27 @@ def poll(predicate, timeout=WAIT, interval=0.05, what="the awaited state"):
             raise TimeoutError(what() if callable(what) else what)
         time.sleep(interval)
     return value
+
+
+class Heard:
+    """What the game says, as it comes (`read` gives every message so far), taken in turn: each
+    wait looks only past the last message it took. `who` says it, in a failure."""
+    def __init__(self, read, who):
+        self.read, self.who, self.taken = read, who, 0
+
+    def next(self, pattern="", what="anything", timeout=WAIT):
+        """The match of the first message past the last one taken that `pattern` finds; with
+        none, the very next message."""
+        def found():
+            said = self.read()
+            for index in range(self.taken, len(said)):
+                if match := re.search(pattern, said[index]):
+                    self.taken = index + 1
+                    return match
+            return None
+
+        return poll(found, timeout, what=lambda: f"{self.who} did not say {what} (/{pattern}/); "
+                                                 f"since then: {self.read()[self.taken:]}")
 
 
 def run(args, env=None, timeout=WAIT, check=True, text=True, **kwargs):
@@ -88,12 +112,35 @@ def folder(prefix="kazoumi-"):
         yield Path(path)
 
 
+@contextlib.contextmanager
+def keeping(work, name, *ignored):
+    """A failure or a timeout in the block copies the folder `work` (less the `ignored` patterns)
+    to the folder `name` here, and says where, as a Failure."""
+    try:
+        yield
+    except (Failure, TimeoutError) as failure:
+        shutil.copytree(work, name, dirs_exist_ok=True, ignore=shutil.ignore_patterns(*ignored))
+        raise Failure(f"{failure} (pictures in {os.path.abspath(name)})") from failure
+
+
 def check(function, *args):
     """Runs a check's body: a Failure, a timeout or a failed command ends it with FAIL."""
     try:
         function(*args)
     except (Failure, TimeoutError, subprocess.SubprocessError) as failure:
         fail(failure)
+
+
+class Server:
+    """A server's process (`process`), which a subclass starts on entering, ended on leaving; its
+    clients find it by the `variables` of their environment."""
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+    def env(self, base=None, **variables):
+        """An environment (this process's, or `base`) for a client, with `variables`."""
+        return dict(os.environ if base is None else base, **self.variables, **variables)
 
 
 class Processes:

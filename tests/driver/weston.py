@@ -8,15 +8,16 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from .core import poll, run
+from .core import Server, poll, run
 
 
-class Weston:
+class Weston(Server):
     """The compositor, started on entering and ended on leaving, its socket in `runtime`."""
 
     def __init__(self, runtime, scale=1, width=800, height=600):
         self.runtime, self.scale, self.size = Path(runtime), scale, (width, height)
         self.socket = f"kazoumi-test-{os.getpid()}-{scale}"
+        self.variables = {"WAYLAND_DISPLAY": self.socket, "XDG_RUNTIME_DIR": str(self.runtime)}
 
     def __enter__(self):
         # Weston 12 and later name the renderer with --renderer.
@@ -36,15 +37,6 @@ class Weston:
             self.log.seek(0)
             raise RuntimeError(f"weston did not start: {self.log.read()[-2000:].decode()}")
         return self
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        self.process.wait()
-
-    def env(self, base=None, **variables):
-        """An environment (this process's, or `base`) for a client of this compositor."""
-        return dict(os.environ if base is None else base, WAYLAND_DISPLAY=self.socket,
-                    XDG_RUNTIME_DIR=str(self.runtime), **variables)
 
     def screenshot(self, png):
         """Writes weston's whole output to `png`; False when weston-screenshooter made none."""

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kazoumi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server, the one place that starts one, and what the checks do there: find a
-window, click, type, take pictures. There is no window manager: windows are found by their titles,
-and every window opens at the top left corner of the bare screen."""
+window, click, type, take pictures and compare them. There is no window manager: windows are
+found by their titles, and every window opens at the top left corner of the bare screen."""
 
 import os
 import re
@@ -10,11 +10,12 @@ import shutil
 import socket
 import struct
 import subprocess
+import time
 
-from .core import WAIT, poll, run
+from .core import WAIT, Failure, Server, poll, run
 
 
-class Xvfb:
+class Xvfb(Server):
     """A virtual X server on a display number it picks itself, ended on leaving. It never resets:
     by default an X server resets each time its last client leaves, and refuses the clients that
     come meanwhile (seen: 7 of 200 connections in a row), which a check's polls (xdotool, a
@@ -36,20 +37,13 @@ class Xvfb:
             self.display = f":{number.readline().strip()}"
         if self.display == ":":
             raise RuntimeError("Xvfb did not start")
+        self.variables = {"DISPLAY": self.display}
         # Handed out only once it answers an X client on both of the display's sockets.
         poll(lambda: answers(self.display) or self.process.poll() is not None,
              what=f"Xvfb on {self.display} does not answer")
         if self.process.poll() is not None:
             raise RuntimeError(f"Xvfb on {self.display} ended as it started")
         return self
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        self.process.wait()
-
-    def env(self, base=None, **variables):
-        """An environment (this process's, or `base`) with this display and `variables`."""
-        return dict(os.environ if base is None else base, DISPLAY=self.display, **variables)
 
 
 def answers(display):
@@ -90,6 +84,30 @@ def screenshot(display, png, window=None, crop=None):
     return png
 
 
+def steady(display, png, window=None, crop=None, pause=0.5, what="the picture keeps changing"):
+    """Waits until two pictures of a window (or of the screen) `pause` seconds apart are the
+    same: `png`, the later one."""
+    then = png.with_name(f"{png.stem}.then.png")
+
+    def same():
+        screenshot(display, then, window, crop)
+        time.sleep(pause)
+        return not apart(then, screenshot(display, png, window, crop))
+
+    poll(same, 30, what=what)
+    return png
+
+
+def apart(first, second, fuzz=None):
+    """How many pixels two pictures differ in (by more than `fuzz` percent, if given)."""
+    fuzz = ["-fuzz", f"{fuzz}%"] if fuzz else []
+    metric = subprocess.run(magick("compare") + ["-metric", "AE", *fuzz, first, second, "null:"],
+                            capture_output=True, text=True).stderr
+    if not re.match(r"[0-9]", metric):  # the count first, maybe in exponent notation
+        raise Failure(f"compare could not weigh {first} against {second}: {metric}")
+    return int(float(metric.split()[0]))
+
+
 def windows(display, title, visible=True):
     """The ids of the windows whose title contains `title`."""
     pattern = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", title)
@@ -103,9 +121,12 @@ def find_window(display, title, visible=True, timeout=WAIT):
                 what=f'no window "{title}"')
 
 
-def height(display, window):
-    """A window's height in pixels, with its menu bar."""
-    return int(re.search(r"Height: *(\d+)", on(display, "xwininfo", "-id", window)).group(1))
+def geometry(display, window):
+    """A window's place on the screen and its size, with its menu bar: (x, y, width, height)."""
+    shown = on(display, "xwininfo", "-id", window)
+    return tuple(int(re.search(rf"{label}: *(-?\d+)", shown)[1])
+                 for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                               "Height"))
 
 
 def click(display, x, y, window=None):
@@ -114,12 +135,13 @@ def click(display, x, y, window=None):
        "click", "1")
 
 
-def key(display, *keys, delay=None):
-    """Types keys (xdotool's names) into the window that has the focus, `delay` ms apart."""
-    on(display, "xdotool", "key", *(["--delay", delay] if delay else []), *keys)
-
-
-def menu_bar(display):
-    """Alt pressed and released alone, as a hand does: puts the menu bar of the window that has
-    the focus under the keyboard; Down then opens its menu."""
-    on(display, "xdotool", "keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L")
+def key(display, *keys, delay=0.1):
+    """Types keys (xdotool's names), `delay` seconds apart, into the window that has the focus.
+    "Alt" is pressed and released alone, as a hand does: it puts the window's menu bar under the
+    keyboard, and Down then opens its menu."""
+    steps = []
+    for name in keys:
+        steps += ["keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"] if name == "Alt" else \
+            ["key", name]
+        steps += ["sleep", delay]
+    on(display, "xdotool", *steps)
