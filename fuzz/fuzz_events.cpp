@@ -33,7 +33,7 @@ void writeSeeds(const QString& folder) {
         const QString name = QString::fromUtf8(sequence.name).toLower().replace(blanks, "-");
         QFile file(QDir(folder).filePath(name));
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(fuzzInput(stepsFromText(QString::fromUtf8(sequence.steps)))) < 0) {
+            file.write(fuzzInput(stepsFromText(sequence.steps))) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             std::exit(1);
         }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         replay(input, file.readAll());
     }
     for (const NamedSequence& sequence : namedSequences())
-        replay(sequence.name, fuzzInput(stepsFromText(QString::fromUtf8(sequence.steps))));
+        replay(sequence.name, fuzzInput(stepsFromText(sequence.steps)));
     std::printf("replayed %lld inputs and %zu named sequences\n",
                 static_cast<long long>(inputs.size()), namedSequences().size());
     return inputs.isEmpty() ? 1 : 0;

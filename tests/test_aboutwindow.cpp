@@ -9,7 +9,6 @@
 #include "support/namedsequences.h"
 #include "widgets/imagebox.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -160,16 +159,8 @@ private slots:
     }
 
     void noteCannotBeEdited() {
-        QPlainTextEdit* text = note(about);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->acceptDrops());
-        const QString before = text->toPlainText();
-        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(text, QStringLiteral("Quib"));
-        QTest::keyClick(text, Qt::Key_Return);
-        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(text, Qt::Key_Backspace);
-        QCOMPARE(text->toPlainText(), before);
+        QCOMPARE(keysThatEdit(note(about)), QStringList());
+        QVERIFY(!dropEdits(note(about)));
     }
 
     // Every caption wraps inside its label's box and none runs past the bottom.

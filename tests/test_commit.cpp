@@ -5,7 +5,6 @@
 // totals, the box is used up, and the board returns to the start of a turn, leaving dice that
 // still spin spinning.
 
-#include "rules/gamenumbers.h"
 #include "support/boarddriver.h"
 #include "support/namedsequences.h"
 #include "support/rulebook.h"

@@ -7,9 +7,7 @@
 #include "support/namedsequences.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -91,54 +89,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
     }
 
-    // With everything selected, any edit that a key got through would replace the whole text; a
-    // paste follows each key. Lists the keys after which the text had changed.
-    void textCannotBeEdited() {
-        const struct {
-            const char* name;
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers;
-        } keys[] = {
-            {"letter", Qt::Key_X, {}},
-            {"blank", Qt::Key_Space, {}},
-            {"return", Qt::Key_Return, {}},
-            {"tab", Qt::Key_Tab, {}},
-            {"backspace", Qt::Key_Backspace, {}},
-            {"delete", Qt::Key_Delete, {}},
-            {"paste", Qt::Key_V, Qt::ControlModifier},
-            {"paste with insert", Qt::Key_Insert, Qt::ShiftModifier},
-            {"cut", Qt::Key_X, Qt::ControlModifier},
-            {"undo", Qt::Key_Z, Qt::ControlModifier},
-        };
-        QPlainTextEdit* text = textBox(help);
-        const QString before = text->toPlainText();
-        QGuiApplication::clipboard()->setText(QStringLiteral("collé"));
-        QStringList editedBy;
-        for (const auto& [name, key, modifiers] : keys) {
-            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-            QVERIFY2(text->textCursor().hasSelection(), name);
-            QTest::keyClick(text, key, modifiers);
-            text->paste();
-            if (text->toPlainText() != before || text->document()->isModified())
-                editedBy << QLatin1String(name);
-        }
-        QCOMPARE(editedBy.join(QStringLiteral(", ")), QString());
-    }
+    void textCannotBeEdited() { QCOMPARE(keysThatEdit(textBox(help)), QStringList()); }
 
-    void dropChangesNothing() {
-        QPlainTextEdit* text = textBox(help);
-        const QString before = text->toPlainText();
-        QVERIFY(!text->acceptDrops());
-        QVERIFY(!text->viewport()->acceptDrops());
-        QMimeData dropped;
-        dropped.setText(QStringLiteral("déposé"));
-        const QPoint middle = text->viewport()->rect().center();
-        QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(text->viewport(), &enter);
-        QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(text->viewport(), &drop);
-        QCOMPARE(text->toPlainText(), before);
-    }
+    void dropChangesNothing() { QVERIFY(!dropEdits(textBox(help))); }
 
     void oneWindowAfterTwoOpenings() {
         QCOMPARE(board->openHelp(), help.data());
@@ -190,14 +143,12 @@ private slots:
         QCOMPARE(textBox(fresh)->verticalScrollBar()->value(), 0);
     }
 
+    // The window is modeless: the game goes on under it, on a game of its own checked step by step
+    // against the model of the game.
     void gameGoesOnWhileHelpIsOpen() {
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        board->roll({2, 3, 4, 5, 6});
-        QCOMPARE(board->faces(), QList<int>({2, 3, 4, 5, 6}));
-        QCOMPARE(board->rolls(), 1);
-        board->clickHold(0);
-        QVERIFY(board->hold(0)->isChecked());
-        QVERIFY(help->isVisible());
+        board.reset();
+        playSteps(u"Aide, roll, roll [2 3 4 5 6], hold 0, roll, tick 1 [1]");
     }
 
     // Hidden, it goes when the game window goes: played on a game of its own, checked step by step

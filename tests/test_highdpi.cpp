@@ -101,7 +101,7 @@ private slots:
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
-        // The static Qt for Windows has its own platform only, which scales the same way.
+    // The static Qt for Windows has its own platform only, which scales the same way.
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif

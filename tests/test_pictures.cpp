@@ -64,20 +64,23 @@ int countBlobs(const QImage& image, const Pixels& matches) {
     return blobs;
 }
 
+// Calls `visit` with each pixel of the image, and the middle of it.
+void forEachPixel(const QImage& image, const std::function<void(QRgb, QPointF)>& visit) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            visit(image.pixel(x, y), QPointF(x + 0.5, y + 0.5));
+}
+
 // The colours an image uses.
 std::set<QRgb> coloursOf(const QImage& image) {
     std::set<QRgb> used;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            used.insert(image.pixel(x, y));
+    forEachPixel(image, [&used](QRgb c, QPointF) { used.insert(c); });
     return used;
 }
 
 int countPixels(const QImage& image, const Pixels& matches) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += matches(image.pixel(x, y)) ? 1 : 0;
+    forEachPixel(image, [&](QRgb c, QPointF) { count += matches(c) ? 1 : 0; });
     return count;
 }
 
@@ -153,20 +156,17 @@ private slots:
         // Blue only on the balls, and nothing at all away from the balls and their shadows.
         const qreal ball = (face == 1 ? 12 : 7) * scale;
         const qreal reach = (face == 1 ? 13 : 12) * scale;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                QPointF nearest;
-                const qreal d =
-                    distanceToNearest(QPointF(x + 0.5, y + 0.5), centres, scale, &nearest);
-                if (isBlue(image.pixel(x, y)))
-                    QVERIFY2(d <= ball + 1,
-                             qPrintable(QStringLiteral("stray blue at %1, %2").arg(x).arg(y)));
-                if (d > reach)
-                    QVERIFY2(
-                        qAlpha(image.pixel(x, y)) == 0,
-                        qPrintable(QStringLiteral("background drawn at %1, %2").arg(x).arg(y)));
-            }
-        }
+        QStringList stray;
+        forEachPixel(image, [&](QRgb c, QPointF p) {
+            QPointF nearest;
+            const qreal d = distanceToNearest(p, centres, scale, &nearest);
+            if ((isBlue(c) && d > ball + 1) || (qAlpha(c) != 0 && d > reach))
+                stray << QStringLiteral("%1 at %2, %3")
+                             .arg(isBlue(c) ? "blue" : "background")
+                             .arg(p.x())
+                             .arg(p.y());
+        });
+        QCOMPARE(stray, QStringList());
     }
 
     void pipsAreLitBallsWithShadowsBelowRight_data() {
@@ -198,18 +198,16 @@ private slots:
         }
         QVERIFY(shadowPixels >= 10 * face);
         // Each shadow pixel lies below and right of a ball close enough to cast it.
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (!isShadowGrey(image.pixel(x, y)))
-                    continue;
-                const QPointF p(x + 0.5, y + 0.5);
-                const bool cast = std::any_of(centres.begin(), centres.end(), [p](QPoint centre) {
-                    const QPointF d = p - pipMiddle(centre, 1);
-                    return std::hypot(d.x(), d.y()) < 12 && d.x() + d.y() > 0;
-                });
-                QVERIFY2(cast, qPrintable(QStringLiteral("stray shadow at %1, %2").arg(x).arg(y)));
-            }
-        }
+        QList<QPointF> stray;
+        forEachPixel(image, [&](QRgb c, QPointF p) {
+            const bool cast = std::any_of(centres.begin(), centres.end(), [p](QPoint centre) {
+                const QPointF d = p - pipMiddle(centre, 1);
+                return std::hypot(d.x(), d.y()) < 12 && d.x() + d.y() > 0;
+            });
+            if (isShadowGrey(c) && !cast)
+                stray << p;
+        });
+        QCOMPARE(stray, QList<QPointF>());
     }
 
     void facesAreDrawnAtTheSizeAskedFor_data() {
@@ -255,19 +253,18 @@ private slots:
         QCOMPARE(image.size(), QSize(side, side));
         const int band = side * 8 / 68;
 
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                const int inset = std::min({x, y, side - 1 - x, side - 1 - y});
-                const QRgb c = image.pixel(x, y);
-                if (inset < band - 1) {
-                    QVERIFY2(qAlpha(c) == 255 && qRed(c) > qBlue(c) + 20 && qGreen(c) > qBlue(c),
-                             qPrintable(QStringLiteral("not gold at %1, %2").arg(x).arg(y)));
-                } else if (inset > band) {
-                    QVERIFY2(qAlpha(c) == 0,
-                             qPrintable(QStringLiteral("hole filled at %1, %2").arg(x).arg(y)));
-                }
-            }
-        }
+        QStringList wrong;
+        forEachPixel(image, [&](QRgb c, QPointF p) {
+            const int x = int(p.x()), y = int(p.y());
+            const int inset = std::min({x, y, side - 1 - x, side - 1 - y});
+            const bool gold = qAlpha(c) == 255 && qRed(c) > qBlue(c) + 20 && qGreen(c) > qBlue(c);
+            if ((inset < band - 1 && !gold) || (inset > band && qAlpha(c) != 0))
+                wrong << QStringLiteral("%1 at %2, %3")
+                             .arg(inset < band - 1 ? "not gold" : "hole filled")
+                             .arg(x)
+                             .arg(y);
+        });
+        QCOMPARE(wrong, QStringList());
 
         const int mid = side / 2;
         const int outer = 0, inner = band - 1;

@@ -7,7 +7,6 @@
 #include "support/boarddriver.h"
 #include "support/namedsequences.h"
 #include "widgets/imagebox.h"
-#include "widgets/intervaltimer.h"
 
 #include <QTest>
 

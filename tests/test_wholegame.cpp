@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kazoumi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through the board, every step checked against the model of the game:
 // thirteen turns with holds and rerolls, the upper bonus, what "Reset" leaves at any point of a
 // turn, and the board once every box is used.
@@ -6,39 +9,6 @@
 #include "support/namedsequences.h"
 
 #include <QTest>
-
-namespace {
-
-// Lower boxes worth 16 + 17 + 25 + 30 + 40 + 50 + 15 = 193, some after rerolls.
-QString lowerBoxes193() {
-    return rollSteps({2, 3, 1, 6, 5}) +
-           "hold 0, hold 1, hold 4, roll, tick 2 [3], tick 3 [3], roll, box par3, " +
-           turnSteps("par4", {4, 4, 4, 4, 1}) + rollSteps({2, 2, 3, 1, 6}) +
-           "hold 0, hold 1, hold 2, roll, tick 3 [5], tick 4 [3], roll, hold 4, roll, tick 3 [3], "
-           "roll, box full, " +
-           turnSteps("suit4", {1, 2, 3, 4, 6}) + rollSteps({6, 3, 4, 5, 6}) +
-           "hold 1, hold 2, hold 3, hold 4, roll, tick 0 [2], roll, box suit5, " +
-           rollSteps({6, 1, 6, 2, 3}) +
-           "hold 0, hold 2, roll, tick 1 [6], tick 3 [4], tick 4 [6], roll, hold 1, hold 4, roll, "
-           "tick 3 [6], roll, box kazoumi, " +
-           turnSteps("chance", {1, 2, 3, 4, 5});
-}
-
-// Three dice of each box's face: 3 + 6 + 9 + 12 + 15 + 18 = 63, just enough for the bonus; or one
-// point short, with two ones instead of three.
-QString upperBoxes(bool short1) {
-    return turnSteps("un", short1 ? Dice{1, 1, 2, 3, 4} : Dice{1, 1, 1, 2, 3}) +
-           turnSteps("deux", {2, 2, 2, 1, 3}) + turnSteps("trois", {3, 3, 3, 1, 2}) +
-           turnSteps("quatre", {4, 4, 4, 1, 2}) + turnSteps("cinq", {5, 5, 5, 1, 2}) +
-           rollSteps({6, 1, 2, 6, 3}) +
-           "hold 0, hold 3, roll, tick 1 [4], tick 2 [6], tick 4 [5], roll, hold 2, roll, "
-           "tick 1 [1], tick 4 [2], roll, box six, ";
-}
-
-// 193 + 63 + 35 = 291.
-QString bonusWithTheLastBox() { return lowerBoxes193() + upperBoxes(false); }
-
-} // namespace
 
 class WholeGameTest : public QObject {
     Q_OBJECT

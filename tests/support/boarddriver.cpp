@@ -7,7 +7,10 @@
 #include "widgets/intervaltimer.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -101,9 +104,46 @@ int BoardDriver::faceOf(int dieIndex) const {
 
 QString BoardDriver::tagOf(int dieIndex) const { return die(dieIndex)->tag(); }
 
-QList<int> BoardDriver::faces() const {
-    QList<int> shown;
-    for (int i = 0; i < gamenumbers::diceCount; ++i)
-        shown << faceOf(i);
-    return shown;
+QStringList keysThatEdit(QPlainTextEdit* text) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"letter", Qt::Key_X, {}},
+        {"blank", Qt::Key_Space, {}},
+        {"return", Qt::Key_Return, {}},
+        {"tab", Qt::Key_Tab, {}},
+        {"backspace", Qt::Key_Backspace, {}},
+        {"delete", Qt::Key_Delete, {}},
+        {"paste", Qt::Key_V, Qt::ControlModifier},
+        {"paste with insert", Qt::Key_Insert, Qt::ShiftModifier},
+        {"cut", Qt::Key_X, Qt::ControlModifier},
+        {"undo", Qt::Key_Z, Qt::ControlModifier},
+    };
+    const QString before = text->toPlainText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("collé"));
+    QStringList editedBy;
+    for (const auto& [name, key, modifiers] : keys) {
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        if (!text->textCursor().hasSelection())
+            return {QStringLiteral("no selection")};
+        QTest::keyClick(text, key, modifiers);
+        text->paste();
+        if (text->toPlainText() != before || text->document()->isModified())
+            editedBy << QLatin1String(name);
+    }
+    return editedBy;
+}
+
+bool dropEdits(QPlainTextEdit* text) {
+    const QString before = text->toPlainText();
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("déposé"));
+    const QPoint middle = text->viewport()->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text->viewport(), &drop);
+    return text->acceptDrops() || text->viewport()->acceptDrops() || text->toPlainText() != before;
 }

@@ -19,6 +19,7 @@
 
 class ImageBox;
 class IntervalTimer;
+class QPlainTextEdit;
 
 // Plays a game board through its real widgets, the way a player would: mouse clicks on buttons
 // and hold boxes, menu items triggered, and timer ticks delivered as timer events one at a time.
@@ -70,9 +71,6 @@ public:
     // Face shown by each die by picture (0 for none), and each die's Tag.
     int faceOf(int die) const;
     QString tagOf(int die) const;
-    // The faces of all five dice, die 0 first.
-    QList<int> faces() const;
-    int rolls() const { return m_form->property("rolls").toInt(); }
 
 private:
     std::shared_ptr<ScriptedRandom::Script> m_script;
@@ -113,3 +111,10 @@ inline bool isFixedWindow(const QWidget& window) {
            !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
            !window.windowIcon().isNull();
 }
+
+// The keys that change a text box meant to be read only, by their names: each is pressed with the
+// whole text selected (which any edit would replace) and followed by a paste. "no selection" when
+// the whole text could not be selected. Empty when none does.
+QStringList keysThatEdit(QPlainTextEdit* text);
+// Whether the text box takes drops, or changes when something is dropped on it.
+bool dropEdits(QPlainTextEdit* text);

@@ -16,15 +16,8 @@ namespace {
 QString shown(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
 QString shown(WindowState window) {
-    switch (window) {
-    case WindowState::Absent:
-        return QStringLiteral("absent");
-    case WindowState::Shown:
-        return QStringLiteral("shown");
-    case WindowState::Hidden:
-        return QStringLiteral("hidden");
-    }
-    return QString();
+    const char* const names[] = {"absent", "shown", "hidden"}; // in the order of WindowState
+    return QLatin1String(names[static_cast<int>(window)]);
 }
 
 QString shown(int value) { return QString::number(value); }
@@ -112,16 +105,15 @@ void BoardModel::apply(const Event& event, const std::vector<int>& faces) {
         show(s.help, nullptr);
         break;
     case Action::HelpOk:
-        if (s.help == WindowState::Shown)
-            s.help = WindowState::Hidden;
+    case Action::AboutOk: {
+        WindowState& window = event.action == Action::HelpOk ? s.help : s.about;
+        if (window == WindowState::Shown)
+            window = WindowState::Hidden;
         break;
+    }
     case Action::HelpCloseBox:
         if (s.help == WindowState::Shown)
             s.help = WindowState::Absent;
-        break;
-    case Action::AboutOk:
-        if (s.about == WindowState::Shown)
-            s.about = WindowState::Hidden;
         break;
     case Action::AboutCloseBox:
         if (s.about == WindowState::Shown) {

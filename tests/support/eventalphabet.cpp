@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -22,28 +23,26 @@ struct Weighted {
 // The weights of the random sequences. A game needs 13 commits and a few rolls, stops and ticks
 // between them; the windows and the menu come up often enough to be open during a good part of a
 // sequence, and closed again.
-std::vector<Weighted> weightedAlphabet() {
-    std::vector<Weighted> events;
-    events.push_back({{Action::Roll, 0}, 50});
-    for (int i = 0; i < gamenumbers::diceCount; ++i)
-        events.push_back({{Action::Hold, i}, 8});
-    for (int i = 0; i < gamenumbers::boxCount; ++i)
-        events.push_back({{Action::Box, i}, 4});
-    for (int i = 0; i < gamenumbers::diceCount; ++i)
-        events.push_back({{Action::Tick, i}, 16});
-    const std::pair<Action, int> single[] = {
-        {Action::Reset, 1},         {Action::About, 3},        {Action::Aide, 3},
-        {Action::HelpOk, 2},        {Action::HelpCloseBox, 2}, {Action::AboutOk, 2},
-        {Action::AboutCloseBox, 2}, {Action::AboutDie, 3},     {Action::AboutPhoto, 3},
-        {Action::Idle, 4},          {Action::Quit, 0},         {Action::GameCloseBox, 0}};
-    for (const auto& [action, weight] : single)
-        events.push_back({{action, 0}, weight});
-    return events;
-}
-
 const std::vector<Weighted>& weighted() {
-    static const std::vector<Weighted> events = weightedAlphabet();
-    return events;
+    static const std::vector<Weighted> alphabet = [] {
+        std::vector<Weighted> events;
+        events.push_back({{Action::Roll, 0}, 50});
+        for (int i = 0; i < gamenumbers::diceCount; ++i)
+            events.push_back({{Action::Hold, i}, 8});
+        for (int i = 0; i < gamenumbers::boxCount; ++i)
+            events.push_back({{Action::Box, i}, 4});
+        for (int i = 0; i < gamenumbers::diceCount; ++i)
+            events.push_back({{Action::Tick, i}, 16});
+        const std::pair<Action, int> single[] = {
+            {Action::Reset, 1},         {Action::About, 3},        {Action::Aide, 3},
+            {Action::HelpOk, 2},        {Action::HelpCloseBox, 2}, {Action::AboutOk, 2},
+            {Action::AboutCloseBox, 2}, {Action::AboutDie, 3},     {Action::AboutPhoto, 3},
+            {Action::Idle, 4},          {Action::Quit, 0},         {Action::GameCloseBox, 0}};
+        for (const auto& [action, weight] : single)
+            events.push_back({{action, 0}, weight});
+        return events;
+    }();
+    return alphabet;
 }
 
 } // namespace
@@ -175,12 +174,9 @@ EventSource::EventSource(std::uint64_t seed)
     : m_events(seed), m_throws(seed ^ 0x9e3779b97f4a7c15ULL), m_lucky(seed % 3 != 0) {}
 
 Event EventSource::nextEvent(const Board& board) {
-    static const int totalWeight = [] {
-        int sum = 0;
-        for (const Weighted& w : weighted())
-            sum += w.weight;
-        return sum;
-    }();
+    static const int totalWeight =
+        std::accumulate(weighted().begin(), weighted().end(), 0,
+                        [](int sum, const Weighted& w) { return sum + w.weight; });
     int pick = static_cast<int>(m_events() % static_cast<std::uint64_t>(totalWeight));
     Event event{Action::Idle, 0};
     for (const Weighted& w : weighted()) {

@@ -30,6 +30,30 @@ template <typename Child> Child* child(QWidget* window, const char* name) {
     return window ? window->findChild<Child*>(QLatin1String(name)) : nullptr;
 }
 
+// Clicks the middle of `widget` the way a player can: press and release go to whatever shows at
+// that point of its window (a hidden widget is not there to be clicked; a disabled one gets the
+// click and ignores it), and nothing happens at all while the window is not on the screen.
+void clickAsPlayer(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        return;
+    const QPoint spot = widget->mapTo(window, widget->rect().center());
+    QWidget* target = window->childAt(spot);
+    if (!target)
+        target = window;
+    const QPointer<QWidget> guard(target);
+    const QPoint local = target->mapFrom(window, spot);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (!guard)
+            return;
+        const bool press = type == QEvent::MouseButtonPress;
+        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton,
+                          press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(target, &event);
+    }
+}
+
 // The close box: the window closes, and before the player can do anything else the event loop
 // deletes a window that goes with its closing.
 void clickCloseBox(QWidget* window) {
@@ -67,24 +91,13 @@ bool possibleScore(int box, int score) {
 // Adds `what` to the rules found broken unless `rule` holds.
 using Require = std::function<void(bool rule, const QString& what)>;
 
-// The turn: the rolls, the roll button, and the dice's timers and hold boxes in step.
-void requireTurnRules(const BoardDriver& w, const Form1& form, const Require& require) {
-    const int rolls = form.property("rolls").toInt();
-    const QString caption = w.rollButton()->text();
-    require(rolls >= 0 && rolls <= gamenumbers::rollsPerTurn,
-            QStringLiteral("rolls is %1").arg(rolls));
-    require(rolls < gamenumbers::rollsPerTurn || !w.rollButton()->isEnabled(),
-            QStringLiteral("a fourth roll can be started"));
-    require(caption == QLatin1String("go!") || caption == QLatin1String("stop"),
-            QStringLiteral("Command1 shows \"%1\"").arg(caption));
+// The turn: the dice's timers and hold boxes in step, each of them (the model of the game reads the
+// roll button, the rolls, and the first die's timer and hold box).
+void requireTurnRules(const BoardDriver& w, const Require& require) {
     const int interval = w.timer(0)->interval();
     const bool holdsEnabled = w.hold(0)->isEnabled();
     require(interval == 0 || interval == gamenumbers::spinInterval,
             QStringLiteral("the dice's timers have an interval of %1 ms").arg(interval));
-    require(
-        (interval != 0) == (caption == QLatin1String("stop")),
-        QStringLiteral("Command1 shows \"%1\" with timers at %2 ms").arg(caption).arg(interval));
-    require(!holdsEnabled || interval == 0, QStringLiteral("the holds can change while spinning"));
     for (int i = 0; i < gamenumbers::diceCount; ++i) {
         const IntervalTimer* timer = w.timer(i);
         const QString die = QString::number(i);
@@ -173,27 +186,6 @@ void requireSheetRules(const BoardDriver& w, const Form1& form, const Require& r
 }
 
 } // namespace
-
-void clickAsPlayer(QWidget* widget) {
-    QWidget* window = widget->window();
-    if (!window->isVisible())
-        return;
-    const QPoint spot = widget->mapTo(window, widget->rect().center());
-    QWidget* target = window->childAt(spot);
-    if (!target)
-        target = window;
-    const QPointer<QWidget> guard(target);
-    const QPoint local = target->mapFrom(window, spot);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        if (!guard)
-            return;
-        const bool press = type == QEvent::MouseButtonPress;
-        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton,
-                          press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        QCoreApplication::instance()->notify(target, &event);
-    }
-}
 
 void deliver(BoardDriver& board, const Event& event) {
     switch (event.action) {
@@ -363,7 +355,7 @@ QStringList EventPlayer::brokenRules() const {
         if (!rule)
             broken << what;
     };
-    requireTurnRules(w, form, require);
+    requireTurnRules(w, require);
     requireDiceRules(w, require);
     requireSheetRules(w, form, require);
 

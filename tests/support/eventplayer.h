@@ -52,11 +52,6 @@ private:
 // close box end the program from inside its event loop.
 void deliver(BoardDriver& board, const Event& event);
 
-// Clicks the middle of `widget` the way a player can: press and release go to whatever shows at
-// that point of its window (a hidden widget is not there to be clicked; a disabled one gets the
-// click and ignores it), and nothing happens at all while the window is not on the screen.
-void clickAsPlayer(QWidget* widget);
-
 // The offscreen window system says, every time a window is shown, that it cannot raise windows or
 // pass on size hints; the program does both on every "Aide" and "About". Silences that news and
 // passes every other message on.

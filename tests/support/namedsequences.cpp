@@ -23,36 +23,24 @@ const std::vector<NamedSequence>& namedSequences() {
          "roll, tick 0 [6], tick 3 [6], roll [1 2 3], hold 1, hold 2, roll, tick 0 [4], tick 1, "
          "tick 2, tick 3 [5], tick 4 [6], roll"},
         {"holds between rolls",
-         "roll, tick 0 [6], tick 1 [5], tick 2 [4], tick 3 [3], tick 4 [2], roll, hold 0, hold 1, "
-         "hold 1, roll, tick 1 [6], tick 2 [6], tick 3 [6], tick 4 [6], roll, hold 4, roll, "
-         "tick 1 [6], roll, roll, box six, roll"},
+         rollSteps({6, 5, 4, 3, 2}) +
+             "hold 0, hold 1, hold 1, roll, tick 1 [6], tick 2 [6], tick 3 [6], tick 4 [6], roll, "
+             "hold 4, roll, tick 1 [6], roll, roll, box six, roll"},
         {"reset after the third roll keeps the roll button off until a commit",
-         "roll, tick 0 [1], tick 1 [1], tick 2 [1], tick 3 [1], tick 4 [1], roll, roll, "
-         "tick 1 [5], roll, roll, roll, Reset, roll, roll, box un, roll"},
+         rollSteps({1, 1, 1, 1, 1}) +
+             "roll, tick 1 [5], roll, roll, roll, Reset, roll, roll, box un, roll"},
         {"reset while held dice spin releases them",
-         "roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], tick 4 [5], roll, hold 0, hold 3, "
-         "roll, Reset, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], tick 4 [5], roll, "
-         "box cinq"},
+         rollSteps({5, 5, 5, 5, 5}) +
+             "hold 0, hold 3, roll, Reset, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
+             "tick 4 [5], roll, box cinq"},
         {"a commit while the dice spin; the next stop is roll 1",
-         "roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [3], tick 4 [3], roll, hold 2, roll, "
-         "tick 0 [3], box kazoumi, tick 2 [4], roll, roll, roll"},
-        {"a whole game at 63 in the upper boxes, then a new one",
-         "roll, roll [1 1 1 2 3], box un, roll, tick 0 [2], tick 1 [2], tick 2 [2], tick 3 [1], "
-         "tick 4 [3], roll, box deux, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [1], "
-         "tick 4 [2], roll, box trois, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [1], "
-         "tick 4 [2], roll, box quatre, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [1], "
-         "tick 4 [2], roll, box cinq, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [1], "
-         "tick 4 [2], roll, box six, roll, tick 0 [3], tick 1 [3], tick 2 [3], tick 3 [2], "
-         "tick 4 [5], roll, box par3, roll, tick 0 [4], tick 1 [4], tick 2 [4], tick 3 [4], "
-         "tick 4 [1], roll, box par4, roll, tick 0 [2], tick 1 [2], tick 2 [3], tick 3 [3], "
-         "tick 4 [3], roll, box full, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
-         "tick 4 [6], roll, box suit4, roll, tick 0 [2], tick 1 [3], tick 2 [4], tick 3 [5], "
-         "tick 4 [6], roll, box suit5, roll, tick 0 [6], tick 1 [6], tick 2 [6], tick 3 [6], "
-         "tick 4 [6], roll, box kazoumi, roll, tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], "
-         "tick 4 [5], roll, box chance, roll, tick 0 [5], tick 1 [5], tick 2 [5], tick 3 [5], "
-         "tick 4 [5], roll, box un, box deux, box trois, box quatre, box cinq, box six, box par3, "
-         "box par4, box full, box suit4, box suit5, box kazoumi, box chance, Reset, roll, "
-         "tick 0 [1], tick 1 [2], tick 2 [3], tick 3 [4], tick 4 [5], roll, box chance"},
+         rollSteps({3, 3, 3, 3, 3}) +
+             "hold 2, roll, tick 0 [3], box kazoumi, tick 2 [4], roll, roll, roll"},
+        {"a whole game with the bonus at the last box, boxes after it, then a new one",
+         bonusWithTheLastBox() + rollSteps({5, 5, 5, 5, 5}) +
+             "box un, box deux, box trois, box quatre, box cinq, box six, box par3, box par4, "
+             "box full, box suit4, box suit5, box kazoumi, box chance, Reset, " +
+             turnSteps("chance", {1, 2, 3, 4, 5})},
         {"the help window: ok hides it, the close box destroys it",
          "Aide, Aide, help ok, help ok, Aide, help close box, help close box, help ok, Aide, "
          "help ok, help close box, Aide, idle"},
@@ -85,10 +73,37 @@ const std::vector<NamedSequence>& namedSequences() {
     return sequences;
 }
 
+// 16 + 17 + 25 + 30 + 40 + 50 + 15 = 193.
+QString lowerBoxes193() {
+    return rollSteps({2, 3, 1, 6, 5}) +
+           "hold 0, hold 1, hold 4, roll, tick 2 [3], tick 3 [3], roll, box par3, " +
+           turnSteps("par4", {4, 4, 4, 4, 1}) + rollSteps({2, 2, 3, 1, 6}) +
+           "hold 0, hold 1, hold 2, roll, tick 3 [5], tick 4 [3], roll, hold 4, roll, tick 3 [3], "
+           "roll, box full, " +
+           turnSteps("suit4", {1, 2, 3, 4, 6}) + rollSteps({6, 3, 4, 5, 6}) +
+           "hold 1, hold 2, hold 3, hold 4, roll, tick 0 [2], roll, box suit5, " +
+           rollSteps({6, 1, 6, 2, 3}) +
+           "hold 0, hold 2, roll, tick 1 [6], tick 3 [4], tick 4 [6], roll, hold 1, hold 4, roll, "
+           "tick 3 [6], roll, box kazoumi, " +
+           turnSteps("chance", {1, 2, 3, 4, 5});
+}
+
+// 3 + 6 + 9 + 12 + 15 + 18 = 63.
+QString upperBoxes(bool onePointShort) {
+    return turnSteps("un", onePointShort ? Dice{1, 1, 2, 3, 4} : Dice{1, 1, 1, 2, 3}) +
+           turnSteps("deux", {2, 2, 2, 1, 3}) + turnSteps("trois", {3, 3, 3, 1, 2}) +
+           turnSteps("quatre", {4, 4, 4, 1, 2}) + turnSteps("cinq", {5, 5, 5, 1, 2}) +
+           rollSteps({6, 1, 2, 6, 3}) +
+           "hold 0, hold 3, roll, tick 1 [4], tick 2 [6], tick 4 [5], roll, hold 2, roll, "
+           "tick 1 [1], tick 4 [2], roll, box six, ";
+}
+
+QString bonusWithTheLastBox() { return lowerBoxes193() + upperBoxes(false); }
+
 void addSequenceRows(bool ending) {
     QTest::addColumn<QString>("steps");
     for (const NamedSequence& sequence : namedSequences()) {
-        const QString steps = QString::fromUtf8(sequence.steps);
+        const QString& steps = sequence.steps;
         if (endsSequence(stepsFromText(steps).constLast().event) == ending)
             QTest::newRow(sequence.name) << steps;
     }

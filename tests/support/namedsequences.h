@@ -17,7 +17,7 @@
 // the fuzzer starts from all of them.
 struct NamedSequence {
     const char* name;
-    const char* steps;
+    QString steps;
 };
 const std::vector<NamedSequence>& namedSequences();
 
@@ -31,6 +31,13 @@ BoardState playSteps(QStringView steps);
 // then a turn of that one roll, scored in `box`. Each ends with a comma, for what follows.
 QString rollSteps(const Dice& dice);
 QString turnSteps(const char* box, const Dice& dice);
+
+// Whole games, or their halves, in the text form: the seven lower boxes worth 193, some after
+// rerolls with holds; the six upper boxes worth 63 with three of each face, just enough for the
+// bonus, or one point short with two ones; and both, the upper ones last, for 291.
+QString lowerBoxes193();
+QString upperBoxes(bool onePointShort);
+QString bonusWithTheLastBox();
 
 // For a data-driven test: a row for each named sequence that ends the program, or for each that
 // does not, with the sequence's text in the column "steps".
