@@ -159,7 +159,7 @@ private slots:
     }
 
     void noteCannotBeEdited() {
-        QCOMPARE(keysThatEdit(note(about)), QStringList());
+        QCOMPARE(keysThatEdit(note(about)).join(u','), QString());
         QVERIFY(!dropEdits(note(about)));
     }
 

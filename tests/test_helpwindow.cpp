@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
     }
 
-    void textCannotBeEdited() { QCOMPARE(keysThatEdit(textBox(help)), QStringList()); }
+    void textCannotBeEdited() { QCOMPARE(keysThatEdit(textBox(help)).join(u','), QString()); }
 
     void dropChangesNothing() { QVERIFY(!dropEdits(textBox(help))); }
 

@@ -71,6 +71,11 @@ void forEachPixel(const QImage& image, const std::function<void(QRgb, QPointF)>&
             visit(image.pixel(x, y), QPointF(x + 0.5, y + 0.5));
 }
 
+// Where a pixel lies, by its middle: "x, y".
+QString at(QPointF middle) {
+    return QStringLiteral("%1, %2").arg(int(middle.x())).arg(int(middle.y()));
+}
+
 // The colours an image uses.
 std::set<QRgb> coloursOf(const QImage& image) {
     std::set<QRgb> used;
@@ -161,12 +166,9 @@ private slots:
             QPointF nearest;
             const qreal d = distanceToNearest(p, centres, scale, &nearest);
             if ((isBlue(c) && d > ball + 1) || (qAlpha(c) != 0 && d > reach))
-                stray << QStringLiteral("%1 at %2, %3")
-                             .arg(isBlue(c) ? "blue" : "background")
-                             .arg(p.x())
-                             .arg(p.y());
+                stray << QStringLiteral("%1 at %2").arg(isBlue(c) ? "blue" : "background", at(p));
         });
-        QCOMPARE(stray, QStringList());
+        QCOMPARE(stray.join(QStringLiteral("; ")), QString());
     }
 
     void pipsAreLitBallsWithShadowsBelowRight_data() {
@@ -198,16 +200,16 @@ private slots:
         }
         QVERIFY(shadowPixels >= 10 * face);
         // Each shadow pixel lies below and right of a ball close enough to cast it.
-        QList<QPointF> stray;
+        QStringList stray;
         forEachPixel(image, [&](QRgb c, QPointF p) {
             const bool cast = std::any_of(centres.begin(), centres.end(), [p](QPoint centre) {
                 const QPointF d = p - pipMiddle(centre, 1);
                 return std::hypot(d.x(), d.y()) < 12 && d.x() + d.y() > 0;
             });
             if (isShadowGrey(c) && !cast)
-                stray << p;
+                stray << at(p);
         });
-        QCOMPARE(stray, QList<QPointF>());
+        QCOMPARE(stray.join(QStringLiteral("; ")), QString());
     }
 
     void facesAreDrawnAtTheSizeAskedFor_data() {
@@ -259,12 +261,10 @@ private slots:
             const int inset = std::min({x, y, side - 1 - x, side - 1 - y});
             const bool gold = qAlpha(c) == 255 && qRed(c) > qBlue(c) + 20 && qGreen(c) > qBlue(c);
             if ((inset < band - 1 && !gold) || (inset > band && qAlpha(c) != 0))
-                wrong << QStringLiteral("%1 at %2, %3")
-                             .arg(inset < band - 1 ? "not gold" : "hole filled")
-                             .arg(x)
-                             .arg(y);
+                wrong << QStringLiteral("%1 at %2")
+                             .arg(inset < band - 1 ? "not gold" : "hole filled", at(p));
         });
-        QCOMPARE(wrong, QStringList());
+        QCOMPARE(wrong.join(QStringLiteral("; ")), QString());
 
         const int mid = side / 2;
         const int outer = 0, inner = band - 1;
