@@ -113,6 +113,22 @@ on_windows_suite() {
     (. /etc/os-release && [ "${VERSION_CODENAME:-}" = "$KAZOUMI_WINDOWS_SUITE" ])
 }
 
+# The files of this checkout as it stands, each ended by a NUL: those git tracks and the new ones
+# it does not ignore, or without git every file outside the build folders. A list of files, not a
+# walk of the folders, since the checks that run beside the Windows build make build folders here
+# while it is copied, and tar fails on a folder that changes as it reads it.
+checkout_files() {
+    local file
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+            # a tracked file deleted in the checkout is left out
+            if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+        done
+    else
+        find . \( -path ./build -o -path './build-*' \) -prune -o ! -type d -print0
+    fi
+}
+
 # Runs a script of this checkout in the Windows build's root, made the first time, on a copy of
 # the checkout as it stands (uncommitted changes too) that keeps its build folders from one run
 # to the next. One script at a time in the root: a second waits for the first.
@@ -137,8 +153,7 @@ in_windows_root() {
     fi
     mkdir -p "$root/srv/kazoumi"
     find "$root/srv/kazoumi" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-    tar --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . |
-        tar -xf - -C "$root/srv/kazoumi"
+    checkout_files | tar --null --no-recursion -T - -cf - | tar -xf - -C "$root/srv/kazoumi"
     in_root "$root" CI="${CI:-}" "/srv/kazoumi/$1" "${@:2}" || status=$?
     exec 7>&-
     return $status
